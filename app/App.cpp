@@ -1,0 +1,11 @@
+#include "app/App.h"
+
+App::App(int &argc, char **argv)
+    : Application(argc, argv)
+{
+}
+
+QString App::ownershipNotice()
+{
+    return QStringLiteral("Copyright \u00A9 2026 The Quorvel developers. All rights reserved.");
+}

@@ -1,0 +1,74 @@
+#include "app/Startup.h"
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/Menu.h"
+#include "app/Tovrin.h"
+
+#include <QTimer>
+
+int Startup::main(int argc, char **argv)
+{
+    Startup::argc = &argc;
+    Startup::argv = argv;
+    _Main();
+    const int exitCode = app ? app->property("exitCode").toInt() : 1;
+    app.reset();
+    return exitCode;
+}
+
+void Startup::_Main()
+{
+    try {
+        _EarlyStartup();
+        QTimer::singleShot(0, app.get(), [] { runHandler(_LateStartup); });
+        app->setProperty("exitCode", QApplication::exec());
+    } catch (const std::exception &error) {
+        Application::reportUnhandledError(error);
+    }
+}
+
+void Startup::_EarlyStartup()
+{
+    // High-resolution support is always on in Qt 6; the dark appearance follows the desktop's palette.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    _InitFileTypes();
+    _NewAppInstance();
+    _ApplicationAddMenuHandlers();
+}
+
+void Startup::_InitFileTypes()
+{
+    FileTypes::_Initialize();
+}
+
+void Startup::_NewAppInstance()
+{
+    app = std::make_unique<App>(*argc, argv);
+    app->setApplicationName(QStringLiteral("Quorvel"));
+    app->setApplicationVersion(QStringLiteral("5.1.1"));
+    app->MajorVersion = 5;
+    app->MinorVersion = 1;
+    app->BugVersion = 1;
+    app->NonReleaseVersion = 0;
+    app->StageCode = 3;
+    app->LongVersion = App::ownershipNotice();
+    app->ShortVersion = QStringLiteral("5.1.1");
+    app->PackageInfo = QString();
+    app->MenuBar = shared::Menu();
+}
+
+void Startup::_ApplicationAddMenuHandlers()
+{
+    // Menu handlers belong to the main window alone.
+}
+
+void Startup::_LateStartup()
+{
+    _MakeDefaultView();
+}
+
+void Startup::_MakeDefaultView()
+{
+    shared::Tovrin();
+}

@@ -1,0 +1,268 @@
+#include "app/Tovrin.h"
+
+#include "app/Menu.h"
+#include "calendar/CustomCalendarClass.h"
+#include "platform/BinaryStream.h"
+#include "platform/Preferences.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+const QString PositionFile = QStringLiteral("QRVL");
+constexpr qint64 DefaultLeft = 10;
+constexpr qint64 DefaultTop = 50;
+
+QFont arial(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &text,
+                  Qt::Alignment alignment, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setFont(font);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
+                        const QFont &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setFocusPolicy(Qt::NoFocus); // left out of the tab order
+    button->setAutoDefault(false);
+    return button;
+}
+
+qint16 clampToInt16(qint64 value)
+{
+    return qint16(std::clamp<qint64>(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+}
+}
+
+Tovrin::Tovrin() = default;
+
+void Tovrin::Layout()
+{
+    setMenuBar(shared::Menu());
+    setWindowTitle(QStringLiteral("Quorvel"));
+    setFrame(Qt::Window, CloseButton | MinimizeButton);
+    setContentSize(274, 312);
+    setVisibleWhenBuilt(true);
+    setBackColor(QColor(102, 102, 102));
+}
+
+void Tovrin::CreateControls()
+{
+    _CreateControls0();
+}
+
+void Tovrin::_CreateControls0()
+{
+    QWidget *parent = surface();
+
+    m_Timer1 = new QTimer(this);
+    m_Timer1->setObjectName(QStringLiteral("Timer1"));
+    m_Timer1->setInterval(1);
+    m_Timer1->setTimerType(Qt::PreciseTimer);
+    connect(m_Timer1, &QTimer::timeout, this, guarded([this] { Timer1_Action(); }));
+    m_Timer1->start();
+
+    m_StaticText1 = makeLabel(parent, QStringLiteral("StaticText1"), QRect(4, -6, 264, 39), QStringLiteral("xxx"),
+                              Qt::AlignHCenter, arial(32, true));
+    m_StaticText2 = makeLabel(parent, QStringLiteral("StaticText2"), QRect(55, 30, 163, 14), QStringLiteral("0000"),
+                              Qt::AlignHCenter, arial(10, true));
+
+    m_DefaultBtn = makeButton(parent, QStringLiteral("DefaultBtn"), QRect(215, 288, 45, 16),
+                              QStringLiteral("Reset"), arial(9));
+    connect(m_DefaultBtn, &QPushButton::clicked, this, guarded([this] { DefaultBtn_Action(); }));
+
+    m_myCalendar = new CustomCalendarClass(parent);
+    m_myCalendar->setObjectName(QStringLiteral("myCalendar"));
+    m_myCalendar->setGeometry(15, 80, 183, 141);
+    m_myCalendar->setFocusPolicy(Qt::NoFocus);
+    m_myCalendar->Open = [this](CustomCalendarClass &calendar) { myCalendar_Open(calendar); };
+    m_myCalendar->ClickDate = [this](CustomCalendarClass &calendar, const QString &monthName, qint64 day,
+                                     qint64 year, qint64 month, bool isWeekend, const QString &dayName,
+                                     qint64 weekOfYear, qint64 dayOfYear) {
+        myCalendar_ClickDate(calendar, monthName, day, year, month, isWeekend, dayName, weekOfYear, dayOfYear);
+    };
+    addOpenHandler([calendar = m_myCalendar] { calendar->open(); });
+
+    m_StaticText4 = makeLabel(parent, QStringLiteral("StaticText4"), QRect(4, 54, 268, 13),
+                              QStringLiteral("  Sun      Mon    Tue      Wed     Thu      Fri       Sat"),
+                              Qt::AlignLeft, arial(11, true));
+
+    m_BackButton = makeButton(parent, QStringLiteral("BackButton"), QRect(4, 20, 39, 14), QStringLiteral("<<"),
+                              arial(12));
+    connect(m_BackButton, &QPushButton::clicked, this, guarded([this] { BackButton_Action(); }));
+
+    m_FowardButton = makeButton(parent, QStringLiteral("FowardButton"), QRect(231, 20, 39, 14),
+                                QStringLiteral(" >>"), arial(12));
+    connect(m_FowardButton, &QPushButton::clicked, this, guarded([this] { FowardButton_Action(); }));
+
+    m_TransSlider = new QSlider(Qt::Horizontal, parent);
+    m_TransSlider->setObjectName(QStringLiteral("TransSlider"));
+    m_TransSlider->setGeometry(154, 288, 49, 23);
+    m_TransSlider->setRange(10, 100);
+    m_TransSlider->setValue(100);
+    m_TransSlider->setSingleStep(1);
+    m_TransSlider->setPageStep(20);
+    m_TransSlider->setTracking(true);
+    m_TransSlider->setTickPosition(QSlider::TicksBelow);
+    m_TransSlider->setFocusPolicy(Qt::NoFocus);
+    connect(m_TransSlider, &QSlider::valueChanged, this, guarded([this] { TransSlider_ValueChanged(); }));
+}
+
+void Tovrin::Timer1_Action()
+{
+    ReminderCheck();
+}
+
+void Tovrin::DefaultBtn_Action()
+{
+    m_myCalendar->Default();
+    fillLabels();
+}
+
+void Tovrin::myCalendar_Open(CustomCalendarClass &calendar)
+{
+    calendar.DisplayHeadings = false;
+    calendar.AutoDayOfYear = false;
+    calendar.AutoWeekOfYear = false;
+    calendar.TransparentControl = true;
+    calendar.RandomColor = false;
+    calendar.SetHighlightRGB(0, 255, 0);
+    calendar.TopTrim = true;
+    calendar.DrawBorder = false;
+    calendar.SetCellSize(38);
+}
+
+void Tovrin::myCalendar_ClickDate(CustomCalendarClass &, const QString &, qint64, qint64, qint64, bool,
+                                  const QString &, qint64, qint64)
+{
+}
+
+void Tovrin::BackButton_Action()
+{
+    m_myCalendar->Backward();
+    fillLabels();
+}
+
+void Tovrin::FowardButton_Action()
+{
+    m_myCalendar->Forward();
+    fillLabels();
+}
+
+void Tovrin::TransSlider_ValueChanged()
+{
+    TransparentWindow(this, double(m_TransSlider->value()));
+}
+
+void Tovrin::TransparentWindow(QWidget *window, double value)
+{
+    window->setWindowOpacity(value / 100.0);
+}
+
+void Tovrin::Event_Open()
+{
+    GetPrefs();
+    fillLabels();
+    getNotes();
+}
+
+void Tovrin::fillLabels()
+{
+    m_StaticText1->setText(m_myCalendar->MyMonthString);
+    m_StaticText2->setText(QString::number(m_myCalendar->MyYear));
+}
+
+void Tovrin::Event_Close()
+{
+    m_Timer1->stop();
+    SetPrefs();
+    Application::quit(0);
+}
+
+void Tovrin::Event_Moved()
+{
+    repaint();
+}
+
+void Tovrin::Event_Paint(QPainter &)
+{
+    setHasBackColor(!Application::isDarkAppearance());
+}
+
+void Tovrin::GetPrefs()
+{
+    const QString file = Preferences::item(PositionFile);
+    if (!QFileInfo::exists(file)) {
+        UserLeft = DefaultLeft;
+        UserTop = DefaultTop;
+    } else {
+        BinaryStream stream = BinaryStream::open(file);
+        while (!stream.atEnd()) {
+            UserLeft = stream.readInt16();
+            UserTop = stream.readInt16();
+        }
+        stream.close();
+    }
+    QPoint place{int(UserLeft), int(UserTop)};
+    // A position saved on a screen that is gone would hide the window for good.
+    const QRect frame(place, frameGeometry().size());
+    const auto screens = QGuiApplication::screens();
+    const bool visible = std::any_of(screens.begin(), screens.end(),
+                                     [&](const QScreen *screen) { return screen->geometry().intersects(frame); });
+    if (!visible)
+        place = QPoint(int(DefaultLeft), int(DefaultTop));
+    move(place);
+}
+
+void Tovrin::SetPrefs()
+{
+    BinaryStream stream = BinaryStream::create(Preferences::item(PositionFile));
+    stream.writeInt16(clampToInt16(pos().x()));
+    stream.writeInt16(clampToInt16(pos().y()));
+    stream.close();
+}
+
+void Tovrin::getNotes()
+{
+}
+
+void Tovrin::ReminderCheck()
+{
+}
+
+void Tovrin::SendMsg(const QString &)
+{
+}
+
+::Tovrin *shared::Tovrin()
+{
+    return sharedInstance<::Tovrin>();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/Window.h"
+
+#include <QString>
+
+#include <vector>
+
+class CustomCalendarClass;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTimer;
+
+// The main window: the month grid with its month and year labels, the paging buttons,
+// the opacity slider, the window position kept in the settings file, and the reminder watch.
+class Tovrin : public Window
+{
+    Q_OBJECT
+public:
+    Tovrin();
+
+    QTimer *Timer1() const { return m_Timer1; }
+    QLabel *StaticText1() const { return m_StaticText1; }
+    QLabel *StaticText2() const { return m_StaticText2; }
+    QPushButton *DefaultBtn() const { return m_DefaultBtn; }
+    CustomCalendarClass *myCalendar() const { return m_myCalendar; }
+    QLabel *StaticText4() const { return m_StaticText4; }
+    QPushButton *BackButton() const { return m_BackButton; }
+    QPushButton *FowardButton() const { return m_FowardButton; }
+    QSlider *TransSlider() const { return m_TransSlider; }
+
+    void GetPrefs();
+    void SetPrefs();
+    void getNotes();
+    void TransparentWindow(QWidget *window, double value);
+
+    qint64 UserLeft = 0;
+    qint64 UserTop = 0;
+
+    // The reminders as read from the reminders file; element 0 holds none.
+    std::vector<QString> rTime{QString()};
+    std::vector<QString> rDate{QString()};
+    std::vector<bool> rUseDate{false};
+    std::vector<QString> rMessage{QString()};
+
+protected:
+    void Layout() override;
+    void CreateControls() override;
+    void Event_Open() override;
+    void Event_Close() override;
+    void Event_Moved() override;
+    void Event_Paint(QPainter &painter) override;
+
+private:
+    void _CreateControls0();
+
+    void Timer1_Action();
+    void DefaultBtn_Action();
+    void myCalendar_Open(CustomCalendarClass &calendar);
+    void myCalendar_ClickDate(CustomCalendarClass &calendar, const QString &MonthName, qint64 Day, qint64 Year,
+                              qint64 Month, bool IsWeekend, const QString &DayName, qint64 WeekOfYear,
+                              qint64 DayOfYear);
+    void BackButton_Action();
+    void FowardButton_Action();
+    void TransSlider_ValueChanged();
+
+    void ReminderCheck();
+    void SendMsg(const QString &message);
+
+    void fillLabels();
+
+    QTimer *m_Timer1 = nullptr;
+    QLabel *m_StaticText1 = nullptr;
+    QLabel *m_StaticText2 = nullptr;
+    QPushButton *m_DefaultBtn = nullptr;
+    CustomCalendarClass *m_myCalendar = nullptr;
+    QLabel *m_StaticText4 = nullptr;
+    QPushButton *m_BackButton = nullptr;
+    QPushButton *m_FowardButton = nullptr;
+    QSlider *m_TransSlider = nullptr;
+};
+
+namespace shared {
+// The main window: the open one, or a new one built, opened and shown.
+::Tovrin *Tovrin();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+// A drawing surface with the framework's open, paint and mouse-down events.
+// The host window runs open() once while it builds itself.
+class Canvas : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget *parent = nullptr);
+
+    void open();
+
+protected:
+    virtual void Event_Open() {}
+    virtual void Event_Paint(QPainter &) {}
+    virtual bool Event_MouseDown(qint64 x, qint64 y);
+
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,61 @@
+#include "TestSupport.h"
+
+#include "platform/Application.h"
+
+#include <QFile>
+
+MessageRecorder::MessageRecorder()
+{
+    MessageBox::setHook({
+        [this](const QString &text) { shown.append(text); },
+        [this](const QString &text) {
+            asked.append(text);
+            return answer;
+        },
+    });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    MessageBox::setHook({});
+}
+
+void MessageRecorder::clear()
+{
+    shown.clear();
+    asked.clear();
+}
+
+TemporaryPreferences::TemporaryPreferences()
+    : m_previous(qgetenv("XDG_CONFIG_HOME"))
+{
+    qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
+}
+
+TemporaryPreferences::~TemporaryPreferences()
+{
+    qputenv("XDG_CONFIG_HOME", m_previous);
+}
+
+QByteArray TemporaryPreferences::read(const QString &name) const
+{
+    QFile file(this->file(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TemporaryPreferences::write(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(this->file(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QuitRecorder::QuitRecorder()
+{
+    Application::setQuitHook([this](int code) { codes.append(code); });
+}
+
+QuitRecorder::~QuitRecorder()
+{
+    Application::setQuitHook({});
+}
