@@ -95,9 +95,11 @@ void BinaryStream::close()
 
 QByteArray BinaryStream::readUpTo(qint64 count)
 {
-    const QByteArray bytes = m_device->read(count);
-    if (bytes.size() < count && !m_device->atEnd())
+    QByteArray bytes(count, Qt::Uninitialized);
+    const qint64 got = m_device->read(bytes.data(), count);
+    if (got < 0)
         fail(m_device->errorString());
+    bytes.truncate(got);
     return bytes;
 }
 
