@@ -212,7 +212,7 @@ void Tovrin::Event_Moved()
     repaint();
 }
 
-void Tovrin::Event_Paint(QPainter &)
+void Tovrin::Event_Paint()
 {
     setHasBackColor(!Application::isDarkAppearance());
 }

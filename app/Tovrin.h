@@ -50,7 +50,7 @@ protected:
     void Event_Open() override;
     void Event_Close() override;
     void Event_Moved() override;
-    void Event_Paint(QPainter &painter) override;
+    void Event_Paint() override;
 
 private:
     void _CreateControls0();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLayout>
+#include <QPaintEvent>
 #include <QPainter>
 
 class WindowSurface : public QWidget
@@ -14,10 +15,13 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
-        QPainter painter(this);
-        runHandler([&] { m_window->Event_Paint(painter); });
+        m_window->m_painting = true;
+        runHandler([this] { m_window->Event_Paint(); });
+        m_window->m_painting = false;
+        if (m_window->m_hasBackColor)
+            QPainter(this).fillRect(event->rect(), palette().color(QPalette::Window));
     }
 
 private:
@@ -58,12 +62,12 @@ void Window::setBackColor(const QColor &color)
 
 void Window::setHasBackColor(bool on)
 {
-    // Changed only when it differs, so that a paint handler that sets it does not paint endlessly.
     if (on == m_hasBackColor)
         return;
     m_hasBackColor = on;
-    m_surface->setAutoFillBackground(on);
-    m_surface->update();
+    // A paint handler's choice applies to the paint under way; asking for another would paint endlessly.
+    if (!m_painting)
+        m_surface->update();
 }
 
 void Window::addOpenHandler(std::function<void()> handler)

@@ -9,8 +9,6 @@
 #include <functional>
 #include <vector>
 
-class QPainter;
-
 // A top-level window built in a fixed order before its creating call returns:
 // Layout, the controls in their order, each control's open handler, then Event_Open.
 // Controls are children of surface() at absolute positions. A closed window deletes itself.
@@ -38,7 +36,9 @@ protected:
     virtual void Event_Open() {}
     virtual void Event_Close() {}
     virtual void Event_Moved() {}
-    virtual void Event_Paint(QPainter &) {}
+    // Runs at every paint of the surface, before its background is filled: it may switch the
+    // background on or off for this very paint.
+    virtual void Event_Paint() {}
 
     // Layout helpers.
     enum FrameButton { NoButtons = 0, CloseButton = 1, MinimizeButton = 2, MaximizeButton = 4 };
@@ -63,6 +63,7 @@ private:
     bool m_visibleWhenBuilt = false;
     bool m_hasBackColor = false;
     bool m_closed = false;
+    bool m_painting = false;
 };
 
 // The shared instance of a window class: the open one, or a new one.
