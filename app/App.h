@@ -2,9 +2,9 @@
 
 #include "platform/Application.h"
 
+#include <QMenuBar>
+#include <QPointer>
 #include <QString>
-
-class QMenuBar;
 
 // The application object with its version data.
 class App : public Application
@@ -24,5 +24,5 @@ public:
     QString ShortVersion;
     QString PackageInfo;
 
-    QMenuBar *MenuBar = nullptr;
+    QPointer<QMenuBar> MenuBar;
 };

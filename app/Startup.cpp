@@ -5,16 +5,21 @@
 #include "app/Menu.h"
 #include "app/Tovrin.h"
 
+#include <QMenuBar>
 #include <QTimer>
 
 int Startup::main(int argc, char **argv)
 {
+    setCommandLine(argc, argv);
+    _Main();
+    finalize();
+    return exitCode;
+}
+
+void Startup::setCommandLine(int &argc, char **argv)
+{
     Startup::argc = &argc;
     Startup::argv = argv;
-    _Main();
-    const int exitCode = app ? app->property("exitCode").toInt() : 1;
-    app.reset();
-    return exitCode;
 }
 
 void Startup::_Main()
@@ -22,7 +27,7 @@ void Startup::_Main()
     try {
         _EarlyStartup();
         QTimer::singleShot(0, app.get(), [] { runHandler(_LateStartup); });
-        app->setProperty("exitCode", QApplication::exec());
+        exitCode = QApplication::exec();
     } catch (const std::exception &error) {
         Application::reportUnhandledError(error);
     }
@@ -71,4 +76,11 @@ void Startup::_LateStartup()
 void Startup::_MakeDefaultView()
 {
     shared::Tovrin();
+}
+
+void Startup::finalize()
+{
+    if (app && app->MenuBar && !app->MenuBar->parent())
+        delete app->MenuBar; // no window took it over
+    app.reset();
 }

@@ -11,6 +11,9 @@ class Startup
 public:
     static int main(int argc, char **argv);
 
+    // The process's command line, which the application object needs; Quorvel takes no arguments.
+    static void setCommandLine(int &argc, char **argv);
+
     static void _EarlyStartup();
     static void _InitFileTypes();
     static void _NewAppInstance();
@@ -20,10 +23,14 @@ public:
 
     static App *application() { return app.get(); }
 
+    // The finalisers: releases the menubar and the application object before the process ends.
+    static void finalize();
+
 private:
     static void _Main();
 
     static inline int *argc = nullptr;
     static inline char **argv = nullptr;
     static inline std::unique_ptr<App> app;
+    static inline int exitCode = 1;
 };
