@@ -4,10 +4,13 @@
 #include "calendar/CustomCalendarClass.h"
 #include "platform/BinaryStream.h"
 #include "platform/Preferences.h"
+#include "reminders/OptionsWin.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -160,9 +163,17 @@ void Tovrin::myCalendar_Open(CustomCalendarClass &calendar)
     calendar.SetCellSize(38);
 }
 
-void Tovrin::myCalendar_ClickDate(CustomCalendarClass &, const QString &, qint64, qint64, qint64, bool,
-                                  const QString &, qint64, qint64)
+void Tovrin::myCalendar_ClickDate(CustomCalendarClass &, const QString &, qint64 Day, qint64 Year, qint64 Month,
+                                  bool, const QString &, qint64, qint64)
 {
+    // A new editor has opened (current year, dated mode, stored reminders) before the date is set.
+    OptionsWin *editor = shared::OptionsWin();
+    editor->DayOption()->setCurrentIndex(int(Day));
+    editor->MonthOption()->setCurrentIndex(int(Month));
+    editor->YearTxt()->setText(QString::number(Year));
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
 }
 
 void Tovrin::BackButton_Action()

@@ -1,0 +1,322 @@
+#include "reminders/OptionsWin.h"
+
+#include "reminders/ReminderFile.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+#include <array>
+
+namespace {
+const std::array<QString, 12> MonthNames{
+    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+    QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+    QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+    QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December"),
+};
+
+// Indexed by weekday number - 1: 1 is Sunday.
+const std::array<QString, 7> WeekdayNames{
+    QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
+    QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday"),
+};
+
+QFont sized(QFont font)
+{
+    font.setPixelSize(12);
+    return font;
+}
+
+template<typename Control>
+Control *place(Control *control, const QString &name, const QRect &geometry)
+{
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    control->setFont(sized(QFont(QStringLiteral("Arial"))));
+    return control;
+}
+
+QComboBox *makePopup(QWidget *parent, const QString &name, const QRect &geometry, const QString &placeholder)
+{
+    auto *menu = place(new QComboBox(parent), name, geometry);
+    menu->addItem(placeholder);
+    menu->setCurrentIndex(0);
+    return menu;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &text)
+{
+    auto *label = place(new QLabel(text, parent), name, geometry);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption)
+{
+    auto *button = place(new QPushButton(caption, parent), name, geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void paintBlackOnWhite(QWidget *field)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    field->setPalette(palette);
+}
+
+// Index of `text` in `names` plus 1, as text; empty when it is none of them.
+template<std::size_t N>
+QString numberOf(const std::array<QString, N> &names, const QString &text)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (names[i] == text)
+            return QString::number(i + 1);
+    }
+    return {};
+}
+}
+
+OptionsWin::OptionsWin() = default;
+
+void OptionsWin::Layout()
+{
+    setWindowTitle(QStringLiteral("Reminder"));
+    setFrame(Qt::Dialog, NoButtons);
+    setWindowModality(Qt::ApplicationModal);
+    setContentSize(703, 456);
+    setBackColor(QColor(102, 102, 102));
+    setHasBackColor(false);
+}
+
+void OptionsWin::CreateControls()
+{
+    _CreateControls0();
+}
+
+void OptionsWin::_CreateControls0()
+{
+    QWidget *parent = surface();
+
+    m_ReminderList = place(new QListWidget(parent), QStringLiteral("ReminderList"), QRect(361, 12, 329, 334));
+    m_ReminderList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_ReminderList->setDragDropMode(QAbstractItemView::NoDragDrop);
+    m_ReminderList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_ReminderList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(m_ReminderList, &QListWidget::clicked, this,
+            [this](const QModelIndex &index) { runHandler([&] { ReminderList_CellClick(index.row()); }); });
+
+    m_DayOption = makePopup(parent, QStringLiteral("DayOption"), QRect(145, 112, 80, 20), QStringLiteral("Day"));
+    m_DayOption->setEnabled(false);
+    addOpenHandler([this] { DayOption_Open(*m_DayOption); });
+
+    m_MonthOption =
+        makePopup(parent, QStringLiteral("MonthOption"), QRect(45, 112, 80, 20), QStringLiteral("Month"));
+    m_MonthOption->setEnabled(false);
+    addOpenHandler([this] { MonthOption_Open(*m_MonthOption); });
+
+    m_StaticText2 = makeLabel(parent, QStringLiteral("StaticText2"), QRect(20, 14, 42, 20), QStringLiteral("Time"));
+
+    // The layout's text ends in a carriage return, which a combo box would show as a stray glyph.
+    m_MinuteOption =
+        makePopup(parent, QStringLiteral("MinuteOption"), QRect(144, 40, 72, 20), QStringLiteral("Minute"));
+    addOpenHandler([this] { MinuteOption_Open(*m_MinuteOption); });
+
+    m_AMPMOption = makePopup(parent, QStringLiteral("AMPMOption"), QRect(245, 40, 80, 20), QStringLiteral("AM/PM"));
+    addOpenHandler([this] { AMPMOption_Open(*m_AMPMOption); });
+
+    // The action handlers run whenever a button becomes selected, from code as well as by a click.
+    m_DateButton = place(new QRadioButton(QStringLiteral("Date"), parent), QStringLiteral("DateButton"),
+                         QRect(21, 86, 80, 20));
+    connect(m_DateButton, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            runHandler([this] { DateButton_Action(); });
+    });
+
+    m_OccurButton = place(new QRadioButton(QStringLiteral("Occur every:"), parent), QStringLiteral("OccurButton"),
+                          QRect(22, 155, 125, 20));
+    connect(m_OccurButton, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            runHandler([this] { OccurButton_Action(); });
+    });
+
+    // A validator rather than an input mask: a mask pads the text with blanks.
+    m_YearTxt = place(new QLineEdit(parent), QStringLiteral("YearTxt"), QRect(246, 111, 47, 21));
+    m_YearTxt->setEnabled(false);
+    m_YearTxt->setAlignment(Qt::AlignCenter);
+    m_YearTxt->setMaxLength(4);
+    m_YearTxt->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_YearTxt));
+    paintBlackOnWhite(m_YearTxt);
+
+    m_MessTxt = place(new QPlainTextEdit(parent), QStringLiteral("MessTxt"), QRect(22, 241, 328, 102));
+    m_MessTxt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_MessTxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_MessTxt->setTabChangesFocus(true);
+    paintBlackOnWhite(m_MessTxt);
+
+    m_StaticText1 =
+        makeLabel(parent, QStringLiteral("StaticText1"), QRect(20, 219, 100, 20), QStringLiteral("Message:"));
+
+    m_SaveButton = makeButton(parent, QStringLiteral("SaveButton"), QRect(614, 416, 69, 20), QStringLiteral("Save"));
+
+    m_DeleteButton =
+        makeButton(parent, QStringLiteral("DeleteButton"), QRect(361, 353, 69, 20), QStringLiteral("Delete"));
+    m_DeleteButton->setEnabled(false);
+
+    m_CancelButton =
+        makeButton(parent, QStringLiteral("CancelButton"), QRect(519, 416, 69, 20), QStringLiteral("Cancel"));
+
+    m_AddButton = makeButton(parent, QStringLiteral("AddButton"), QRect(22, 350, 69, 20), QStringLiteral("Add"));
+
+    m_OccurOption =
+        makePopup(parent, QStringLiteral("OccurOption"), QRect(46, 187, 101, 20), QStringLiteral("Occurrence"));
+    m_OccurOption->setEnabled(false);
+    m_OccurOption->setFont(sized(QFontDatabase::systemFont(QFontDatabase::GeneralFont)));
+    addOpenHandler([this] { OccurOption_Open(*m_OccurOption); });
+
+    m_HourOption = makePopup(parent, QStringLiteral("HourOption"), QRect(44, 40, 67, 20), QStringLiteral("Hour"));
+    addOpenHandler([this] { HourOption_Open(*m_HourOption); });
+
+    QWidget *const tabOrder[] = {m_ReminderList, m_DayOption,  m_MonthOption,  m_MinuteOption, m_AMPMOption,
+                                 m_DateButton,   m_OccurButton, m_YearTxt,     m_MessTxt,      m_SaveButton,
+                                 m_DeleteButton, m_CancelButton, m_AddButton,  m_OccurOption,  m_HourOption};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void OptionsWin::ReminderList_CellClick(int row)
+{
+    if (row >= 0 && row <= m_ReminderList->count())
+        m_DeleteButton->setEnabled(true);
+}
+
+void OptionsWin::DayOption_Open(QComboBox &menu)
+{
+    for (int day = 1; day <= 31; ++day)
+        menu.addItem(QString::number(day));
+}
+
+void OptionsWin::MonthOption_Open(QComboBox &menu)
+{
+    for (const QString &name : MonthNames)
+        menu.addItem(name);
+}
+
+void OptionsWin::MinuteOption_Open(QComboBox &menu)
+{
+    for (int minute = 0; minute <= 59; ++minute)
+        menu.addItem(QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0')));
+}
+
+void OptionsWin::AMPMOption_Open(QComboBox &menu)
+{
+    menu.addItem(QStringLiteral("AM"));
+    menu.addItem(QStringLiteral("PM"));
+}
+
+void OptionsWin::DateButton_Action()
+{
+    m_DayOption->setEnabled(true);
+    m_MonthOption->setEnabled(true);
+    m_YearTxt->setEnabled(true);
+    m_OccurOption->setEnabled(false);
+    m_OccurButton->setChecked(false);
+}
+
+void OptionsWin::OccurButton_Action()
+{
+    m_OccurOption->setEnabled(true);
+    m_DayOption->setEnabled(false);
+    m_MonthOption->setEnabled(false);
+    m_YearTxt->setEnabled(false);
+    m_DateButton->setChecked(false);
+}
+
+void OptionsWin::OccurOption_Open(QComboBox &menu)
+{
+    // Monday first, Sunday last.
+    for (std::size_t i = 1; i <= WeekdayNames.size(); ++i)
+        menu.addItem(WeekdayNames[i % WeekdayNames.size()]);
+}
+
+void OptionsWin::HourOption_Open(QComboBox &menu)
+{
+    for (int hour = 1; hour <= 12; ++hour)
+        menu.addItem(QString::number(hour));
+}
+
+void OptionsWin::Event_Open()
+{
+    m_MessTxt->setFocus();
+    xDate = Date();
+    m_YearTxt->setText(QString::number(xDate.Year()));
+    m_DateButton->setChecked(true);
+    getNotes();
+    Flagged = false;
+}
+
+void OptionsWin::Event_Paint()
+{
+    setHasBackColor(!Application::isDarkAppearance());
+}
+
+void OptionsWin::Savenotes()
+{
+    std::vector<ReminderRecord> records;
+    for (std::size_t k = 1; k < OnThe.size(); ++k) {
+        records.push_back({Tm[k].trimmed(), OnThe[k], DValue[k] ? QByteArrayLiteral("True") : QByteArrayLiteral("False"),
+                           myMsg[k]});
+    }
+    ReminderFile::write(records);
+}
+
+QString OptionsWin::getMonth(const QString &name)
+{
+    return numberOf(MonthNames, name);
+}
+
+QString OptionsWin::getDay(const QString &name)
+{
+    return numberOf(WeekdayNames, name);
+}
+
+void OptionsWin::getNotes()
+{
+    for (const ReminderRecord &record : ReminderFile::read()) {
+        Tm.push_back(record.Time);
+        OnThe.push_back(record.Date);
+        DValue.push_back(record.UseDate == "True");
+        myMsg.push_back(record.Message);
+
+        const QString dayPart =
+            OnThe.back().size() == 1 ? getDayofWeek(QString::fromLatin1(OnThe.back())) : QString::fromUtf8(OnThe.back());
+        m_ReminderList->addItem(QString::fromUtf8(Tm.back()) + QLatin1Char(' ') + dayPart + QLatin1Char(' ')
+                                + QString::fromUtf8(myMsg.back()));
+    }
+}
+
+QString OptionsWin::getDayofWeek(const QString &number)
+{
+    for (std::size_t i = 0; i < WeekdayNames.size(); ++i) {
+        if (number == QString::number(i + 1))
+            return WeekdayNames[i];
+    }
+    return {};
+}
+
+::OptionsWin *shared::OptionsWin()
+{
+    return sharedInstance<::OptionsWin>();
+}
