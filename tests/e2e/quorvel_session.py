@@ -1,0 +1,200 @@
+"""A private X server with the real Quorvel executable in it, and the hands and eyes to use it.
+
+Each Session starts its own Xvfb (the server picks a free display itself, so sessions may run in
+parallel) and its own preferences folder, and kills whatever it started when it ends.
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display as xdisplay
+from Xlib.protocol import event as xevent
+
+EXECUTABLE = os.environ.get("QUORVEL_EXECUTABLE", "build/quorvel")
+SCREEN = (1024, 768)
+WAIT = 10.0  # seconds: the longest any window or file may take to appear
+
+
+def _die_with_parent():
+    # Children must not outlive a test that is killed by its timeout.
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
+def wait_until(predicate, timeout=WAIT, what="condition"):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = predicate()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.02)
+
+
+class Window:
+    """A top-level X window of the application (there is no window manager: no frames)."""
+
+    def __init__(self, session, xwindow):
+        self.session = session
+        self.x = xwindow
+
+    def geometry(self):
+        g = self.x.get_geometry()
+        return g.x, g.y, g.width, g.height
+
+    def position(self):
+        return self.geometry()[:2]
+
+    def pixels(self, left, top, width, height):
+        """The window's own pixels in a rectangle of its coordinates."""
+        return self.x.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF).data
+
+    def content_top(self, content_height):
+        # An in-window menubar sits above the content; the content fills the window's bottom.
+        return self.geometry()[3] - content_height
+
+    def click(self, left, top):
+        """Clicks the point (left, top) of the window, then takes the pointer off every control."""
+        x, y = self.position()
+        self.session.xdotool("mousemove", "--sync", str(x + left), str(y + top), "click", "1")
+        self.session.park_pointer()
+
+    def close_as_window_manager(self):
+        """Asks the window to close as a window manager's close box does: WM_DELETE_WINDOW."""
+        d = self.session.display
+        protocols = d.intern_atom("WM_PROTOCOLS")
+        delete = d.intern_atom("WM_DELETE_WINDOW")
+        message = xevent.ClientMessage(window=self.x, client_type=protocols,
+                                       data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        self.x.send_event(message, event_mask=X.NoEventMask)
+        d.flush()
+
+
+class Session:
+    def __init__(self):
+        self.home = tempfile.mkdtemp(prefix="quorvel-e2e-")
+        self.config = os.path.join(self.home, ".config")
+        os.makedirs(self.config)
+        self.xvfb = None
+        self.app = None
+        self.display = None
+        self._start_xvfb()
+
+    # --- the X server ---------------------------------------------------------------------------
+
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_die_with_parent)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + WAIT
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+            if not ready:
+                os.close(read_end)
+                raise AssertionError("Xvfb did not start")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                os.close(read_end)
+                raise AssertionError("Xvfb ended at start")
+            number += chunk
+        os.close(read_end)
+        self.display_name = ":" + number.decode().strip()
+        self.display = xdisplay.Display(self.display_name)
+        self.root = self.display.screen().root
+
+    def env(self):
+        env = dict(os.environ)
+        env.update(DISPLAY=self.display_name, QT_QPA_PLATFORM="xcb", HOME=self.home,
+                   XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.home, LANG="C", LC_ALL="C")
+        return env
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env(), check=True, timeout=WAIT,
+                       stdout=subprocess.DEVNULL)
+
+    def park_pointer(self):
+        # A hovered control looks different; keep the pointer where no window stands.
+        self.xdotool("mousemove", "--sync", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
+
+    # --- the application ------------------------------------------------------------------------
+
+    def start(self):
+        assert self.app is None or self.app.poll() is not None, "the application already runs"
+        with open(os.path.join(self.home, "quorvel.log"), "ab") as log:
+            self.app = subprocess.Popen([EXECUTABLE], env=self.env(), stdout=log, stderr=log,
+                                        preexec_fn=_die_with_parent)
+        return self.app
+
+    def wait_exit(self, timeout=WAIT):
+        try:
+            return self.app.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the application did not end") from None
+
+    def windows(self, title):
+        """The shown top-level windows titled exactly `title`."""
+        found = []
+        for child in self.root.query_tree().children:
+            try:
+                if child.get_attributes().map_state != X.IsViewable:
+                    continue
+                name = child.get_full_text_property(self.display.intern_atom("_NET_WM_NAME"))
+                if name is None:
+                    name = child.get_wm_name()
+            except Exception:  # the window went away while we looked
+                continue
+            if name == title:
+                found.append(Window(self, child))
+        return found
+
+    def wait_window(self, title, timeout=WAIT):
+        self.check_running()
+        return wait_until(lambda: self.windows(title), timeout, f'a window titled "{title}"')[0]
+
+    def check_running(self):
+        if self.app is not None and self.app.poll() is not None:
+            raise AssertionError(f"the application ended with code {self.app.returncode}")
+
+    # --- the preferences folder -----------------------------------------------------------------
+
+    def file(self, name):
+        return os.path.join(self.config, name)
+
+    def read(self, name):
+        with open(self.file(name), "rb") as f:
+            return f.read()
+
+    def write(self, name, data):
+        with open(self.file(name), "wb") as f:
+            f.write(data)
+
+    # --- the end --------------------------------------------------------------------------------
+
+    def close(self):
+        if self.app is not None and self.app.poll() is None:
+            self.app.kill()
+            self.app.wait()
+        if self.display is not None:
+            self.display.close()
+        if self.xvfb is not None and self.xvfb.poll() is None:
+            self.xvfb.kill()
+            self.xvfb.wait()
+        log = os.path.join(self.home, "quorvel.log")
+        if os.path.exists(log):
+            with open(log, "rb") as f:
+                # CTest shows it only when the test fails.
+                sys.stderr.write(f.read().decode(errors="replace"))
+        shutil.rmtree(self.home, ignore_errors=True)
+
