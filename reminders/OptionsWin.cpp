@@ -1,5 +1,7 @@
 #include "reminders/OptionsWin.h"
 
+#include "app/Tovrin.h"
+#include "platform/MessageBox.h"
 #include "reminders/ReminderFile.h"
 
 #include <QComboBox>
@@ -27,6 +29,19 @@ const std::array<QString, 7> WeekdayNames{
     QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
     QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday"),
 };
+
+constexpr qsizetype MaxFieldBytes = 255;
+
+bool isLeapYear(qint64 year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+qint64 daysInMonth(qint64 year, qint64 month)
+{
+    static constexpr qint64 days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
+}
 
 QFont sized(QFont font)
 {
@@ -170,15 +185,19 @@ void OptionsWin::_CreateControls0()
         makeLabel(parent, QStringLiteral("StaticText1"), QRect(20, 219, 100, 20), QStringLiteral("Message:"));
 
     m_SaveButton = makeButton(parent, QStringLiteral("SaveButton"), QRect(614, 416, 69, 20), QStringLiteral("Save"));
+    connect(m_SaveButton, &QPushButton::clicked, this, guarded([this] { SaveButton_Action(); }));
 
     m_DeleteButton =
         makeButton(parent, QStringLiteral("DeleteButton"), QRect(361, 353, 69, 20), QStringLiteral("Delete"));
     m_DeleteButton->setEnabled(false);
+    connect(m_DeleteButton, &QPushButton::clicked, this, guarded([this] { DeleteButton_Action(); }));
 
     m_CancelButton =
         makeButton(parent, QStringLiteral("CancelButton"), QRect(519, 416, 69, 20), QStringLiteral("Cancel"));
+    connect(m_CancelButton, &QPushButton::clicked, this, guarded([this] { CancelButton_Action(); }));
 
     m_AddButton = makeButton(parent, QStringLiteral("AddButton"), QRect(22, 350, 69, 20), QStringLiteral("Add"));
+    connect(m_AddButton, &QPushButton::clicked, this, guarded([this] { AddButton_Action(); }));
 
     m_OccurOption =
         makePopup(parent, QStringLiteral("OccurOption"), QRect(46, 187, 101, 20), QStringLiteral("Occurrence"));
@@ -244,6 +263,39 @@ void OptionsWin::OccurButton_Action()
     m_DateButton->setChecked(false);
 }
 
+void OptionsWin::SaveButton_Action()
+{
+    Savenotes();
+    Flagged = false;
+    shared::Tovrin()->getNotes();
+    close();
+}
+
+void OptionsWin::DeleteButton_Action()
+{
+    const int row = selectedRow();
+    if (row < 0 || row >= m_ReminderList->count())
+        return;
+    delete m_ReminderList->takeItem(row);
+    Flagged = true;
+    RemoveArrays(row + 1);
+    m_DeleteButton->setEnabled(false);
+}
+
+void OptionsWin::CancelButton_Action()
+{
+    if (Flagged && MessageBox::ask(QStringLiteral("Do you wish to save first ?")) == MessageBox::Answer::Yes) {
+        m_SaveButton->setFocus();
+        return;
+    }
+    close();
+}
+
+void OptionsWin::AddButton_Action()
+{
+    CheckOff();
+}
+
 void OptionsWin::OccurOption_Open(QComboBox &menu)
 {
     // Monday first, Sunday last.
@@ -276,10 +328,74 @@ void OptionsWin::Savenotes()
 {
     std::vector<ReminderRecord> records;
     for (std::size_t k = 1; k < OnThe.size(); ++k) {
-        records.push_back({Tm[k].trimmed(), OnThe[k], DValue[k] ? QByteArrayLiteral("True") : QByteArrayLiteral("False"),
-                           myMsg[k]});
+        const QByteArray useDate = DValue[k] ? QByteArrayLiteral("True") : QByteArrayLiteral("False");
+        records.push_back({Tm[k].trimmed(), OnThe[k], useDate, myMsg[k]});
     }
     ReminderFile::write(records);
+}
+
+void OptionsWin::CheckOff()
+{
+    // At the first failing check: its message, then the elements this attempt appended go.
+    const auto refuse = [this](const QString &message) {
+        MessageBox::show(message);
+        ResetArrays();
+    };
+
+    if (m_HourOption->currentIndex() < 1)
+        return refuse(QStringLiteral("Please select an Hour before continuing."));
+    QString row = m_HourOption->currentText() + QLatin1Char(':');
+
+    if (m_MinuteOption->currentIndex() < 1)
+        return refuse(QStringLiteral("Please select a Minute before continuing."));
+    row += m_MinuteOption->currentText() + QLatin1Char(' ');
+
+    if (m_AMPMOption->currentIndex() < 1)
+        return refuse(QStringLiteral("Please select AM or PM before continuing."));
+    row += m_AMPMOption->currentText() + QLatin1Char(' ');
+    Tm.push_back(row.toUtf8());
+
+    if (m_DateButton->isChecked()) {
+        if (m_MonthOption->currentIndex() == 0)
+            return refuse(QStringLiteral("Please select a Month before continuing."));
+        if (m_DayOption->currentIndex() == 0)
+            return refuse(QStringLiteral("Please select a Day before continuing."));
+        const QString year = m_YearTxt->text();
+        if (year.trimmed().size() <= 3)
+            return refuse(QStringLiteral("Please enter a valid year."));
+        // Only a day beyond the month's length in that year does not exist.
+        const QString month = getMonth(m_MonthOption->currentText());
+        if (m_DayOption->currentText().toLongLong() > daysInMonth(year.toLongLong(), month.toLongLong()))
+            return refuse(QStringLiteral("Invalid date. Please check your settings and try again."));
+        const QString date = month + QLatin1Char('/') + m_DayOption->currentText() + QLatin1Char('/') + year.mid(2, 2);
+        OnThe.push_back(date.toUtf8());
+        row += date;
+    }
+    if (m_OccurButton->isChecked()) {
+        if (m_OccurOption->currentIndex() == 0)
+            return refuse(QStringLiteral("Please select an Occurrence before continuing."));
+        OnThe.push_back(getDay(m_OccurOption->currentText()).toUtf8());
+        row += m_OccurOption->currentText() + QLatin1Char(' ');
+    }
+
+    const QString message = m_MessTxt->toPlainText();
+    if (message.trimmed().isEmpty())
+        return refuse(QStringLiteral("Please enter a message."));
+    // The file's length byte cannot say more; refused here rather than cut when saving.
+    if (message.toUtf8().size() > MaxFieldBytes)
+        return refuse(QStringLiteral("Please enter a shorter message (at most 255 bytes)."));
+    row += QLatin1Char(' ') + message;
+    myMsg.push_back(message.toUtf8());
+
+    m_ReminderList->addItem(row);
+    DValue.push_back(m_DateButton->isChecked());
+    Flagged = true;
+
+    for (QComboBox *menu : {m_HourOption, m_MinuteOption, m_AMPMOption, m_MonthOption, m_DayOption, m_OccurOption})
+        menu->setCurrentIndex(0);
+    m_MessTxt->clear();
+    m_DateButton->setChecked(true);
+    m_OccurButton->setChecked(false);
 }
 
 QString OptionsWin::getMonth(const QString &name)
@@ -300,11 +416,33 @@ void OptionsWin::getNotes()
         DValue.push_back(record.UseDate == "True");
         myMsg.push_back(record.Message);
 
-        const QString dayPart =
-            OnThe.back().size() == 1 ? getDayofWeek(QString::fromLatin1(OnThe.back())) : QString::fromUtf8(OnThe.back());
+        const QByteArray &on = OnThe.back();
+        const QString dayPart = on.size() == 1 ? getDayofWeek(QString::fromLatin1(on)) : QString::fromUtf8(on);
         m_ReminderList->addItem(QString::fromUtf8(Tm.back()) + QLatin1Char(' ') + dayPart + QLatin1Char(' ')
                                 + QString::fromUtf8(myMsg.back()));
     }
+}
+
+void OptionsWin::ResetArrays()
+{
+    const std::size_t size = std::size_t(m_ReminderList->count()) + 1;
+    Tm.resize(size);
+    OnThe.resize(size);
+    myMsg.resize(size);
+}
+
+void OptionsWin::RemoveArrays(qint64 index)
+{
+    myMsg.erase(myMsg.begin() + index);
+    OnThe.erase(OnThe.begin() + index);
+    Tm.erase(Tm.begin() + index);
+    DValue.erase(DValue.begin() + index);
+}
+
+int OptionsWin::selectedRow() const
+{
+    const QList<QListWidgetItem *> selected = m_ReminderList->selectedItems();
+    return selected.isEmpty() ? -1 : m_ReminderList->row(selected.first());
 }
 
 QString OptionsWin::getDayofWeek(const QString &number)

@@ -49,10 +49,13 @@ protected:
     void Event_Open() override;
     void Event_Paint() override;
 
+    void CheckOff();
     void Savenotes();
     static QString getMonth(const QString &name);
     static QString getDay(const QString &name);
     void getNotes();
+    void ResetArrays();
+    void RemoveArrays(qint64 index);
     static QString getDayofWeek(const QString &number);
 
     Date xDate;
@@ -76,8 +79,14 @@ private:
     void AMPMOption_Open(QComboBox &menu);
     void DateButton_Action();
     void OccurButton_Action();
+    void SaveButton_Action();
+    void DeleteButton_Action();
+    void CancelButton_Action();
+    void AddButton_Action();
     void OccurOption_Open(QComboBox &menu);
     void HourOption_Open(QComboBox &menu);
+
+    int selectedRow() const;
 
     QListWidget *m_ReminderList = nullptr;
     QComboBox *m_DayOption = nullptr;

@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 // Reads the editor's protected state for the tests.
 struct OptionsWinProbe
@@ -60,6 +64,45 @@ inline QStringList rows(const OptionsWin *editor)
         texts.append(editor->ReminderList()->item(row)->text());
     return texts;
 }
+
+// The editor, shown as the main window shows it.
+inline OptionsWin *openEditor()
+{
+    OptionsWin *editor = shared::OptionsWin();
+    editor->show();
+    if (!QTest::qWaitForWindowExposed(editor))
+        qWarning("the editor was not exposed");
+    return editor;
+}
+
+inline void clickRow(OptionsWin *editor, int row)
+{
+    QListWidget *list = editor->ReminderList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Lets no file of this process grow beyond `bytes` while it lives, as a full disk would;
+// unlike folder permissions, this stops root as well.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
 
 inline void closeAllWindows()
 {

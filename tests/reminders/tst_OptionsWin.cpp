@@ -371,14 +371,10 @@ private Q_SLOTS:
     void clickOnARowEnablesDelete()
     {
         prefs->write(QStringLiteral("QRVN"), lunchAndGym());
-        OptionsWin *editor = shared::OptionsWin();
-        editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(editor));
-        QListWidget *list = editor->ReminderList();
-
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        OptionsWin *editor = openEditor();
+        clickRow(editor, 1);
         QVERIFY(editor->DeleteButton()->isEnabled());
-        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(editor->ReminderList()->currentRow(), 1);
     }
 
     void backgroundFollowsTheAppearance_data()

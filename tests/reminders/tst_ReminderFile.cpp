@@ -3,37 +3,10 @@
 #include "platform/FileError.h"
 #include "reminders/ReminderFile.h"
 
+#include <QDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace fixture;
-
-namespace {
-// Lets no file of this process grow beyond `bytes` while it lives, as a full disk would;
-// unlike folder permissions, this stops root as well.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-};
-}
 
 class ReminderFileTest : public QObject
 {

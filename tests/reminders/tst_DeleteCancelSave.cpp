@@ -1,0 +1,214 @@
+#include "EditorFixture.h"
+
+#include "app/Tovrin.h"
+#include "platform/Clock.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <optional>
+
+using namespace fixture;
+
+namespace {
+const QByteArray Breakfast = record("7:00 AM", "3/16/26", "True", "Breakfast");
+const QByteArray Swim = record("6:30 PM", "4", "False", "Swim");
+const QByteArray Dentist = record("11:15 AM", "4/2/26", "True", "Dentist");
+
+// Adds a weekly reminder through the inputs and "Add".
+void addWeekly(OptionsWin *editor, const QString &message)
+{
+    editor->HourOption()->setCurrentIndex(8);
+    editor->MinuteOption()->setCurrentIndex(1);
+    editor->AMPMOption()->setCurrentIndex(1);
+    editor->OccurButton()->setChecked(true);
+    editor->OccurOption()->setCurrentIndex(3);
+    editor->MessTxt()->setPlainText(message);
+    QTest::mouseClick(editor->AddButton(), Qt::LeftButton);
+}
+}
+
+class DeleteCancelSaveTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TemporaryPreferences> prefs;
+    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<QuitRecorder> quits;
+
+    QByteArray storedFile() const { return prefs->read(QStringLiteral("QRVN")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        prefs = std::make_unique<TemporaryPreferences>();
+        messages = std::make_unique<MessageRecorder>();
+        quits = std::make_unique<QuitRecorder>();
+        Clock::set(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+        prefs->write(QStringLiteral("QRVN"), Breakfast + Swim + Dentist);
+    }
+
+    void cleanup()
+    {
+        closeAllWindows();
+        Clock::release();
+        quits.reset();
+        messages.reset();
+        prefs.reset();
+    }
+
+    void deletingTheFirstOfThreeThenSaving()
+    {
+        OptionsWin *editor = openEditor();
+        const OptionsWinProbe probe{editor};
+        clickRow(editor, 0);
+        QTest::mouseClick(editor->DeleteButton(), Qt::LeftButton);
+
+        QCOMPARE(rows(editor), QStringList({"6:30 PM Wednesday Swim", "11:15 AM 4/2/26 Dentist"}));
+        QCOMPARE(probe.Tm(), std::vector<QByteArray>({"", "6:30 PM", "11:15 AM"}));
+        QCOMPARE(probe.OnThe(), std::vector<QByteArray>({"", "4", "4/2/26"}));
+        QCOMPARE(probe.DValue(), std::vector<bool>({false, false, true}));
+        QCOMPARE(probe.myMsg(), std::vector<QByteArray>({"", "Swim", "Dentist"}));
+        QVERIFY(!editor->DeleteButton()->isEnabled());
+        QVERIFY(probe.Flagged());
+
+        QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
+        QCOMPARE(storedFile(), Swim + Dentist);
+        QVERIFY(editor->isClosed());
+        QVERIFY(messages->all().isEmpty());
+    }
+
+    void deletingTheLastRow()
+    {
+        OptionsWin *editor = openEditor();
+        clickRow(editor, 2);
+        QTest::mouseClick(editor->DeleteButton(), Qt::LeftButton);
+        QVERIFY(OptionsWinProbe{editor}.inStep());
+        QCOMPARE(rows(editor), QStringList({"7:00 AM 3/16/26 Breakfast", "6:30 PM Wednesday Swim"}));
+
+        // Disabled after the deletion even though a row may still look selected.
+        QTest::mouseClick(editor->DeleteButton(), Qt::LeftButton);
+        QCOMPARE(editor->ReminderList()->count(), 2);
+    }
+
+    void deletingTheOnlyRowThenSavingLeavesAnEmptyFile()
+    {
+        prefs->write(QStringLiteral("QRVN"), Swim);
+        OptionsWin *editor = openEditor();
+        const OptionsWinProbe probe{editor};
+        clickRow(editor, 0);
+        QTest::mouseClick(editor->DeleteButton(), Qt::LeftButton);
+        QCOMPARE(probe.Tm().size(), std::size_t(1));
+        QVERIFY(probe.inStep());
+
+        QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
+        QVERIFY(QFileInfo(prefs->file(QStringLiteral("QRVN"))).isFile());
+        QCOMPARE(storedFile(), QByteArray());
+    }
+
+    void deleteWithoutASelectionDoesNothing()
+    {
+        OptionsWin *editor = openEditor();
+        editor->DeleteButton()->setEnabled(true); // as after a click on a row whose selection was then cleared
+        editor->ReminderList()->clearSelection();
+        QTest::mouseClick(editor->DeleteButton(), Qt::LeftButton);
+        QCOMPARE(editor->ReminderList()->count(), 3);
+        QVERIFY(!OptionsWinProbe{editor}.Flagged());
+
+        QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
+        QVERIFY(messages->asked.isEmpty());
+        QVERIFY(editor->isClosed());
+    }
+
+    void cancelAfterADeletionAnsweredNo()
+    {
+        OptionsWin *editor = openEditor();
+        clickRow(editor, 1);
+        QTest::mouseClick(editor->DeleteButton(), Qt::LeftButton);
+        messages->answer = MessageBox::Answer::No;
+        QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
+
+        QCOMPARE(messages->asked, QStringList{"Do you wish to save first ?"});
+        QVERIFY(editor->isClosed());
+        QCOMPARE(storedFile(), Breakfast + Swim + Dentist);
+        closeAllWindows();
+        QCOMPARE(rows(shared::OptionsWin()).size(), 3);
+    }
+
+    void cancelAfterAnAddAnsweredYesKeepsTheEditor()
+    {
+        OptionsWin *editor = openEditor();
+        addWeekly(editor, QStringLiteral("Stretch"));
+        messages->answer = MessageBox::Answer::Yes;
+
+        QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
+        QVERIFY(!editor->isClosed());
+        QCOMPARE(editor->focusWidget(), editor->SaveButton());
+        QVERIFY(OptionsWinProbe{editor}.Flagged());
+        QCOMPARE(storedFile(), Breakfast + Swim + Dentist);
+
+        QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
+        QCOMPARE(messages->asked, QStringList({"Do you wish to save first ?", "Do you wish to save first ?"}));
+        QCOMPARE(shared::OptionsWin(), editor);
+        QCOMPARE(editor->ReminderList()->count(), 4);
+    }
+
+    void saveWithoutChangesRewritesTheFile()
+    {
+        OptionsWin *editor = openEditor();
+        prefs->write(QStringLiteral("QRVN"), Swim);
+        QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
+        QCOMPARE(storedFile(), Breakfast + Swim + Dentist);
+        QVERIFY(editor->isClosed());
+        QVERIFY(messages->all().isEmpty());
+    }
+
+    void failedSaveKeepsTheFileAndTheEditor_data()
+    {
+        QTest::addColumn<bool>("folderUnderAFile");
+        QTest::newRow("folder under a regular file") << true;
+        QTest::newRow("disk full") << false;
+    }
+
+    void failedSaveKeepsTheFileAndTheEditor()
+    {
+        QFETCH(bool, folderUnderAFile);
+        const QByteArray xdgBefore = qgetenv("XDG_CONFIG_HOME");
+        if (folderUnderAFile) {
+            prefs->write(QStringLiteral("blocker"), "not a folder");
+            qputenv("XDG_CONFIG_HOME", prefs->file(QStringLiteral("blocker/config")).toLocal8Bit());
+        }
+        OptionsWin *editor = openEditor();
+        const OptionsWinProbe probe{editor};
+        addWeekly(editor, QStringLiteral("Stretch"));
+        const QStringList rowsBefore = rows(editor);
+        {
+            std::optional<FileSizeLimit> diskFull;
+            if (!folderUnderAFile)
+                diskFull.emplace(20);
+            QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
+        }
+        qputenv("XDG_CONFIG_HOME", xdgBefore);
+
+        QCOMPARE(messages->shown.size(), 1);
+        const QString path = folderUnderAFile ? prefs->file(QStringLiteral("blocker/config/QRVN"))
+                                              : prefs->file(QStringLiteral("QRVN"));
+        QVERIFY2(messages->shown.first().contains(QStringLiteral("\"%1\" could not be used: ").arg(path)),
+                 qPrintable(messages->shown.first()));
+        QVERIFY(!messages->shown.first().endsWith(QStringLiteral(": ")));
+
+        QVERIFY(!editor->isClosed());
+        QCOMPARE(shared::OptionsWin(), editor);
+        QVERIFY(probe.Flagged());
+        QCOMPARE(rows(editor), rowsBefore);
+        QCOMPARE(storedFile(), Breakfast + Swim + Dentist);
+        QCOMPARE(prefs->read(QStringLiteral("blocker")), folderUnderAFile ? QByteArray("not a folder") : QByteArray());
+    }
+};
+
+QTEST_MAIN(DeleteCancelSaveTest)
+#include "tst_DeleteCancelSave.moc"
