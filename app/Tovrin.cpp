@@ -3,6 +3,7 @@
 #include "app/Menu.h"
 #include "calendar/CustomCalendarClass.h"
 #include "platform/BinaryStream.h"
+#include "platform/MenuHandler.h"
 #include "platform/Preferences.h"
 #include "reminders/OptionsWin.h"
 
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -70,6 +72,8 @@ Tovrin::Tovrin() = default;
 void Tovrin::Layout()
 {
     setMenuBar(shared::Menu());
+    MenuHandler::onEnableMenuItems(menuBar(), this, [this] { Event_EnableMenuItems(); });
+    MenuHandler::bindStandardEditing(EditUndo(), EditCut(), EditCopy(), EditPaste(), EditClear());
     setWindowTitle(QStringLiteral("Quorvel"));
     setFrame(Qt::Window, CloseButton | MinimizeButton);
     setContentSize(274, 312);
@@ -80,6 +84,7 @@ void Tovrin::Layout()
 void Tovrin::CreateControls()
 {
     _CreateControls0();
+    AddMenuHandlers(this);
 }
 
 void Tovrin::_CreateControls0()
@@ -196,6 +201,41 @@ void Tovrin::TransSlider_ValueChanged()
 void Tovrin::TransparentWindow(QWidget *window, double value)
 {
     window->setWindowOpacity(value / 100.0);
+}
+
+QAction *Tovrin::menuItem(const QString &name) const
+{
+    return MenuHandler::find(menuBar(), name);
+}
+
+QAction *Tovrin::UntitledMenu0() const { return menuItem(QStringLiteral("UntitledMenu0")); }
+QAction *Tovrin::EditClear() const { return menuItem(QStringLiteral("EditClear")); }
+QAction *Tovrin::EditPaste() const { return menuItem(QStringLiteral("EditPaste")); }
+QAction *Tovrin::EditCopy() const { return menuItem(QStringLiteral("EditCopy")); }
+QAction *Tovrin::EditCut() const { return menuItem(QStringLiteral("EditCut")); }
+QAction *Tovrin::UntitledMenu1() const { return menuItem(QStringLiteral("UntitledMenu1")); }
+QAction *Tovrin::EditUndo() const { return menuItem(QStringLiteral("EditUndo")); }
+QAction *Tovrin::UntitledMenu2() const { return menuItem(QStringLiteral("UntitledMenu2")); }
+QAction *Tovrin::AboutItem() const { return menuItem(QStringLiteral("AboutItem")); }
+QAction *Tovrin::Reminder() const { return menuItem(QStringLiteral("Reminder")); }
+QAction *Tovrin::FileQuit() const { return menuItem(QStringLiteral("FileQuit")); }
+
+void Tovrin::AddMenuHandlers(Tovrin *window)
+{
+    const QMenuBar *bar = window->menuBar();
+    MenuHandler::bind(bar, QStringLiteral("FileQuit"), window, [window] { return window->_FileQuit_Action(); });
+}
+
+void Tovrin::Event_EnableMenuItems()
+{
+    FileQuit()->setEnabled(true);
+    Reminder()->setEnabled(true);
+}
+
+bool Tovrin::_FileQuit_Action()
+{
+    m_Timer1->stop();
+    return false;
 }
 
 void Tovrin::Event_Open()

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CustomCalendarClass;
+class QAction;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -29,6 +30,24 @@ public:
     QPushButton *BackButton() const { return m_BackButton; }
     QPushButton *FowardButton() const { return m_FowardButton; }
     QSlider *TransSlider() const { return m_TransSlider; }
+
+    // The menubar's items, found by name.
+    QAction *UntitledMenu0() const;
+    QAction *EditClear() const;
+    QAction *EditPaste() const;
+    QAction *EditCopy() const;
+    QAction *EditCut() const;
+    QAction *UntitledMenu1() const;
+    QAction *EditUndo() const;
+    QAction *UntitledMenu2() const;
+    QAction *AboutItem() const;
+    QAction *Reminder() const;
+    QAction *FileQuit() const;
+
+    void AddMenuHandlers(Tovrin *window);
+    void Event_EnableMenuItems();
+
+    bool _FileQuit_Action();
 
     void GetPrefs();
     void SetPrefs();
@@ -69,6 +88,7 @@ private:
     void SendMsg(const QString &message);
 
     void fillLabels();
+    QAction *menuItem(const QString &name) const;
 
     QTimer *m_Timer1 = nullptr;
     QLabel *m_StaticText1 = nullptr;

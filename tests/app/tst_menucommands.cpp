@@ -1,0 +1,139 @@
+#include "TestSupport.h"
+
+#include "app/Tovrin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+class MenuCommandsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TemporaryPreferences> prefs;
+    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<QuitRecorder> quits;
+
+    static void showMenus(Tovrin *window)
+    {
+        for (QMenu *menu : window->menuBar()->findChildren<QMenu *>())
+            Q_EMIT menu->aboutToShow();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        prefs = std::make_unique<TemporaryPreferences>();
+        messages = std::make_unique<MessageRecorder>();
+        quits = std::make_unique<QuitRecorder>();
+    }
+
+    void cleanup()
+    {
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        quits.reset();
+        messages.reset();
+        prefs.reset();
+    }
+
+    void accessorsFindTheItemsByName()
+    {
+        const Tovrin *window = shared::Tovrin();
+        QCOMPARE(window->FileQuit()->text(), QStringLiteral("Quit"));
+        QCOMPARE(window->Reminder()->text(), QStringLiteral("Reminder..."));
+        QCOMPARE(window->AboutItem()->text(), QStringLiteral("About"));
+        QCOMPARE(window->UntitledMenu2()->text(), QStringLiteral("File"));
+        QCOMPARE(window->UntitledMenu0()->text(), QStringLiteral("Edit"));
+        QVERIFY(window->UntitledMenu1()->isSeparator());
+        QCOMPARE(window->EditUndo()->text(), QStringLiteral("Undo"));
+        QCOMPARE(window->EditCut()->text(), QStringLiteral("Cut"));
+        QCOMPARE(window->EditCopy()->text(), QStringLiteral("Copy"));
+        QCOMPARE(window->EditPaste()->text(), QStringLiteral("Paste"));
+        QCOMPARE(window->EditClear()->text(), QStringLiteral("Clear"));
+    }
+
+    void reminderIsEnabledWhenTheMenusShow()
+    {
+        Tovrin *window = shared::Tovrin();
+        QVERIFY(!window->Reminder()->isEnabled());
+        showMenus(window);
+        QVERIFY(window->Reminder()->isEnabled());
+        QVERIFY(window->FileQuit()->isEnabled());
+        QVERIFY(window->AboutItem()->isEnabled());
+        for (const QAction *edit : {window->EditUndo(), window->EditCut(), window->EditCopy(), window->EditPaste(),
+                                    window->EditClear()})
+            QVERIFY2(!edit->isEnabled(), qPrintable(edit->text())); // no text field has the focus
+    }
+
+    void quitSwitchesTheTimerOffAndClosesTheMainWindow()
+    {
+        Tovrin *window = shared::Tovrin();
+        window->move(200, 120);
+        QVERIFY(window->Timer1()->isActive());
+        QVERIFY(!window->_FileQuit_Action());
+        QVERIFY(!window->Timer1()->isActive());
+        QVERIFY(quits->codes.isEmpty()); // the handler leaves the quitting to the default handling
+
+        window->Timer1()->start();
+        window->FileQuit()->trigger();
+        QVERIFY(window->isClosed());
+        QCOMPARE(quits->codes, QList<int>{0});
+        QCOMPARE(prefs->read(QStringLiteral("QRVL")), QByteArray::fromHex("c8007800"));
+    }
+
+    void ctrlQQuits()
+    {
+        Tovrin *window = shared::Tovrin();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(window->isClosed());
+        QCOMPARE(quits->codes, QList<int>{0});
+        QCOMPARE(prefs->read(QStringLiteral("QRVL")).size(), 4);
+    }
+
+    void editItemsActOnTheFocusedTextField()
+    {
+        Tovrin *window = shared::Tovrin();
+        QWidget host;
+        auto *line = new QLineEdit(QStringLiteral("hello world"), &host);
+        auto *area = new QPlainTextEdit(QStringLiteral("some text"), &host);
+        area->move(0, 40);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        host.activateWindow();
+        line->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+
+        line->selectAll();
+        showMenus(window);
+        QVERIFY(window->EditCopy()->isEnabled());
+        window->EditCopy()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hello world"));
+        window->EditClear()->trigger();
+        QCOMPARE(line->text(), QString());
+        showMenus(window); // as the user opens the menu again
+        window->EditUndo()->trigger();
+        QCOMPARE(line->text(), QStringLiteral("hello world"));
+
+        area->setFocus();
+        area->selectAll();
+        showMenus(window);
+        QVERIFY(!window->EditUndo()->isEnabled());
+        window->EditCut()->trigger();
+        QCOMPARE(area->toPlainText(), QString());
+        showMenus(window);
+        window->EditPaste()->trigger();
+        QCOMPARE(area->toPlainText(), QStringLiteral("some text"));
+    }
+};
+
+QTEST_MAIN(MenuCommandsTest)
+#include "tst_menucommands.moc"
