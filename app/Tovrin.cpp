@@ -176,9 +176,7 @@ void Tovrin::myCalendar_ClickDate(CustomCalendarClass &, const QString &, qint64
     editor->DayOption()->setCurrentIndex(int(Day));
     editor->MonthOption()->setCurrentIndex(int(Month));
     editor->YearTxt()->setText(QString::number(Year));
-    editor->show();
-    editor->raise();
-    editor->activateWindow();
+    editor->showInFront();
 }
 
 void Tovrin::BackButton_Action()
@@ -224,6 +222,7 @@ void Tovrin::AddMenuHandlers(Tovrin *window)
 {
     const QMenuBar *bar = window->menuBar();
     MenuHandler::bind(bar, QStringLiteral("FileQuit"), window, [window] { return window->_FileQuit_Action(); });
+    MenuHandler::bind(bar, QStringLiteral("Reminder"), window, [window] { return window->_Reminder_Action(); });
 }
 
 void Tovrin::Event_EnableMenuItems()
@@ -235,6 +234,12 @@ void Tovrin::Event_EnableMenuItems()
 bool Tovrin::_FileQuit_Action()
 {
     m_Timer1->stop();
+    return false;
+}
+
+bool Tovrin::_Reminder_Action()
+{
+    shared::OptionsWin()->showInFront();
     return false;
 }
 

@@ -48,6 +48,7 @@ public:
     void Event_EnableMenuItems();
 
     bool _FileQuit_Action();
+    bool _Reminder_Action();
 
     void GetPrefs();
     void SetPrefs();

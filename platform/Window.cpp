@@ -36,6 +36,13 @@ Window::Window()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void Window::showInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 void Window::setFrame(Qt::WindowType kind, int buttons)
 {
     Qt::WindowFlags flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

@@ -24,6 +24,9 @@ public:
         return window;
     }
 
+    // Makes the window visible and brings it to the front.
+    void showInFront();
+
     QWidget *surface() const { return m_surface; }
     bool isClosed() const { return m_closed; }
     bool hasBackColor() const { return m_hasBackColor; }

@@ -1,10 +1,12 @@
 #include "TestSupport.h"
 
 #include "app/Tovrin.h"
+#include "reminders/OptionsWin.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,6 +99,22 @@ private Q_SLOTS:
         QVERIFY(window->isClosed());
         QCOMPARE(quits->codes, QList<int>{0});
         QCOMPARE(prefs->read(QStringLiteral("QRVL")).size(), 4);
+    }
+
+    void reminderShowsTheOneEditorUnpreset()
+    {
+        Tovrin *window = shared::Tovrin();
+        window->Reminder()->setEnabled(true);
+        window->Reminder()->trigger();
+        OptionsWin *editor = shared::OptionsWin();
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->DayOption()->currentIndex(), 0);
+        QCOMPARE(editor->MonthOption()->currentIndex(), 0);
+        editor->MessTxt()->setPlainText(QStringLiteral("unsaved"));
+        window->Reminder()->trigger();
+        QCOMPARE(shared::OptionsWin(), editor);
+        QCOMPARE(editor->MessTxt()->toPlainText(), QStringLiteral("unsaved"));
+        QVERIFY(quits->codes.isEmpty());
     }
 
     void editItemsActOnTheFocusedTextField()
