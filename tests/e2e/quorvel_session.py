@@ -191,10 +191,15 @@ class Session:
         if self.xvfb is not None and self.xvfb.poll() is None:
             self.xvfb.kill()
             self.xvfb.wait()
+        output = ""
         log = os.path.join(self.home, "quorvel.log")
         if os.path.exists(log):
             with open(log, "rb") as f:
-                # CTest shows it only when the test fails.
-                sys.stderr.write(f.read().decode(errors="replace"))
+                output = f.read().decode(errors="replace")
+            sys.stderr.write(output)  # CTest shows it only when the test fails
         shutil.rmtree(self.home, ignore_errors=True)
+        # In the sanitizer build a report fails the test even when the application went on.
+        for report in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"):
+            if report in output:
+                raise AssertionError(f"the application's output holds a sanitizer report ({report})")
 
