@@ -66,6 +66,15 @@ class Window:
         self.session.xdotool("mousemove", "--sync", str(x + left), str(y + top), "click", "1")
         self.session.park_pointer()
 
+    def type_keys(self, *keys):
+        """Gives the window the keyboard focus, as a window manager would, and presses the keys."""
+        self.session.xdotool("windowfocus", "--sync", str(self.x.id))
+        self.session.xdotool("key", "--clearmodifiers", *keys)
+
+    def move(self, left, top):
+        self.session.xdotool("windowmove", "--sync", str(self.x.id), str(left), str(top))
+        wait_until(lambda: self.position() == (left, top), what="the window to move")
+
     def close_as_window_manager(self):
         """Asks the window to close as a window manager's close box does: WM_DELETE_WINDOW."""
         d = self.session.display

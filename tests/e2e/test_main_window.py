@@ -50,8 +50,7 @@ class MainWindowTest(unittest.TestCase):
 
     def test_the_next_start_opens_where_the_window_was_closed(self):
         window = self.open_main_window()
-        self.session.xdotool("windowmove", "--sync", str(window.x.id), "320", "140")
-        wait_until(lambda: window.position() == (320, 140), what="the window to move")
+        window.move(320, 140)
         self.close(window)
         self.assertEqual(self.session.read("QRVL"), position_file(320, 140))
 
@@ -64,6 +63,13 @@ class MainWindowTest(unittest.TestCase):
         self.assertEqual(window.position(), (-20, 200))
         self.close(window)
         self.assertEqual(self.session.read("QRVL"), position_file(-20, 200))
+
+    def test_ctrl_q_quits_and_stores_the_position(self):
+        window = self.open_main_window()
+        window.move(200, 100)
+        window.type_keys("ctrl+q")
+        self.assertEqual(self.session.wait_exit(), 0)
+        self.assertEqual(self.session.read("QRVL"), position_file(200, 100))
 
     def test_paging_changes_the_labels_and_reset_brings_back_the_start_month(self):
         window = self.open_main_window()
