@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include "platform/Application.h"
+#include "platform/Graphics.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +24,10 @@ bool Canvas::Event_MouseDown(qint64, qint64)
 void Canvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (Backdrop) {
+        Graphics graphics(painter);
+        graphics.drawPicture(*Backdrop, 0, 0);
+    }
     runHandler([&] { Event_Paint(painter); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Picture.h"
+
 #include <QWidget>
 
 // A drawing surface with the framework's open, paint and mouse-down events.
@@ -11,6 +13,9 @@ public:
     explicit Canvas(QWidget *parent = nullptr);
 
     void open();
+
+    // A picture behind what the canvas draws, placed unscaled at its top-left corner; none by default.
+    PictureRef Backdrop;
 
 protected:
     virtual void Event_Open() {}
