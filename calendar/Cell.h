@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "platform/Picture.h"
+
 #include <QString>
 
 #include <memory>
@@ -10,7 +11,7 @@
 class Cell
 {
 public:
-    QImage Image;
+    PictureRef Image;
     qint64 X = 0;
     qint64 Y = 0;
     QString Text;

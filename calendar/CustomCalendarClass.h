@@ -3,11 +3,11 @@
 #include "calendar/Cell.h"
 #include "platform/Canvas.h"
 #include "platform/Date.h"
+#include "platform/Picture.h"
 
 #include <QString>
 
 #include <array>
-
 #include <functional>
 #include <optional>
 #include <vector>
@@ -15,6 +15,8 @@
 // The month-grid control: one month as square day cells, today's number highlighted,
 // paging between months, and a report of the clicked day. It knows nothing of its host,
 // which configures it in its Open event and hears of clicks through ClickDate.
+class Graphics;
+
 class CustomCalendarClass : public Canvas
 {
     Q_OBJECT
@@ -26,7 +28,7 @@ public:
     std::function<void(CustomCalendarClass &, const QString &MonthName, qint64 Day, qint64 Year, qint64 Month,
                        bool IsWeekend, const QString &DayName, qint64 WeekOfYear, qint64 DayOfYear)>
         ClickDate;
-    std::function<void(CustomCalendarClass &, QPainter &)> Draw;
+    std::function<void(CustomCalendarClass &, Graphics &)> Draw;
     std::function<QString(CustomCalendarClass &, qint64 Month, qint64 Day, qint64 Year)> Message;
 
     // Public settings.
@@ -60,7 +62,13 @@ public:
     virtual void SetHeadingsRGB(qint64 red, qint64 green, qint64 blue);
     virtual bool FontCheck(const QString &name);
     virtual void SetMsgRGB(qint64 red, qint64 green, qint64 blue);
+    virtual PictureRef SnapShot();
+    virtual PictureRef DayView(qint64 day, qint64 width, qint64 height);
+    virtual bool SaveShot();
     virtual void SetHighlightRGB(qint64 red, qint64 green, qint64 blue);
+
+    // Where the random cell colours come from: numbers in [0, 1). Tests put in their own.
+    void setRandomSource(std::function<double()> source);
 
     // Read access to the private state, for the host's tests and diagnostics.
     qint64 viewMonth() const { return ViewMonth; }
@@ -70,6 +78,8 @@ public:
     qint64 maskHitValue() const { return MaskHitValue; }
     bool vis() const { return Vis; }
     QColor highlightColor() const;
+    const std::vector<CellRef> &myPics() const { return MyPics; }
+    CellRef myCanvas() const { return MyCanvas; }
 
     // The date operations on the scratch date.
     QString WhatMonth(qint64 month) const;
@@ -85,19 +95,35 @@ public:
 
 protected:
     void Event_Open() override;
+    bool Event_MouseDown(qint64 x, qint64 y) override;
+    void Event_Paint(QPainter &painter) override;
 
     qint64 HighlightRed = 0;
     qint64 HighlightGreen = 0;
     qint64 HighlightBlue = 0;
 
 private:
+    void Display(qint64 start, qint64 top, qint64 size, qint64 days);
+    bool PrepareBuffer();
+    void Redraw(Graphics &g, qint64 left, qint64 top, qint64 width, qint64 height);
+    void AddPicture(const PictureRef &picture, qint64 x, qint64 y);
+    void AddPic(const CellRef &cell);
+    void DisplayText(Graphics &g, qint64 day, qint64 x, qint64 y);
+    CellRef CellHit(qint64 x, qint64 y);
+
+    void drawHeadings(Graphics &g);
+    QColor cellColor();
+    const Cell &cellAt(qint64 day) const; // the cell of a day, or the error the index deserves
+    Date &today();                        // Calendar, once the control has opened
+    void fail(const QString &message);    // shows the message and ends the application
+
     enum class Field { Day, Month, Year };
     // Sets the scratch date to (month, day, year) in the given field order, reads
     // a quantity and sets the kept date back in the same order.
     qint64 onScratchDate(qint64 month, qint64 day, qint64 year, const std::array<Field, 3> &order,
                          const std::function<qint64(const Date &)> &read);
 
-    QImage MyBuffer;
+    PictureRef MyBuffer;
     std::vector<CellRef> MyPics{CellRef()};
     CellRef MyCanvas;
     qint64 ViewYear = 0;
@@ -116,4 +142,6 @@ private:
     qint64 MsgRed = 0;
     qint64 MsgGreen = 0;
     qint64 MsgBlue = 0;
+
+    std::function<double()> m_random;
 };
