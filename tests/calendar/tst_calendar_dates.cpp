@@ -1,0 +1,308 @@
+#include "tests/calendar/CalendarFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFontDatabase>
+#include <QTest>
+
+// The control's settings after opening, its date operations and its paging.
+class CalendarDatesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openingWithoutHandlerSetsTheDefaults()
+    {
+        QWidget parent;
+        auto *calendar = new CustomCalendarClass(&parent);
+        // What a host's layout writes before the control opens is overwritten.
+        calendar->Ghosting = false;
+        calendar->RandomColor = false;
+        calendar->DisplayHeadings = false;
+        calendar->MsgSize = 0;
+        calendar->DrawBorder = false;
+        calendar->DisplayDates = false;
+        calendar->SetCellSize(50);
+        Clock::set(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+        calendar->open();
+        Clock::release();
+
+        QVERIFY(calendar->Ghosting);
+        QVERIFY(calendar->RandomColor);
+        QVERIFY(calendar->DisplayHeadings);
+        QCOMPARE(calendar->cellSize(), 32);
+        QCOMPARE(calendar->xLoc(), 16);
+        QCOMPARE(calendar->GhostingAmount, 100);
+        QVERIFY(!calendar->HeaderBold);
+        QCOMPARE(calendar->MsgSize, 12);
+        QVERIFY(!calendar->MsgBold && !calendar->MsgItalic && !calendar->MsgUnderline);
+        QVERIFY(!calendar->AutoDayOfYear && !calendar->AutoWeekOfYear);
+        QCOMPARE(calendar->highlightColor(), QColor(0, 0, 255));
+        QVERIFY(!calendar->TransparentControl);
+        QVERIFY(calendar->DrawBorder);
+        QVERIFY(calendar->DisplayDates);
+        QVERIFY(!calendar->TopTrim);
+        QCOMPARE(calendar->maskHitValue(), 255);
+        QCOMPARE(calendar->HeaderFont,
+                 calendar->FontCheck(QStringLiteral("System")) ? QStringLiteral("System") : QStringLiteral("Times New Roman"));
+        QCOMPARE(calendar->MsgFont,
+                 calendar->FontCheck(QStringLiteral("Arial")) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman"));
+
+        QCOMPARE(calendar->viewMonth(), 3);
+        QCOMPARE(calendar->viewYear(), 2026);
+        QCOMPARE(calendar->MyMonthNumber, 3);
+        QCOMPARE(calendar->MyYear, 2026);
+        QCOMPARE(calendar->MyMonthString, QStringLiteral("March"));
+        QCOMPARE(calendar->myPics().size(), std::size_t(1));
+        QVERIFY(!calendar->myPics().front());
+        QVERIFY(!calendar->SnapShot());
+    }
+
+    void openHandlerRunsAfterTheDefaults()
+    {
+        int raised = 0;
+        bool ghostingSeen = false;
+        OpenedCalendar opened([&](CustomCalendarClass &calendar) {
+            ++raised;
+            ghostingSeen = calendar.Ghosting;
+            calendar.DisplayHeadings = false;
+            calendar.SetCellSize(38);
+            calendar.SetHighlightRGB(0, 255, 0);
+        });
+        QCOMPARE(raised, 1);
+        QVERIFY(ghostingSeen);
+        QVERIFY(!opened.calendar.DisplayHeadings);
+        QCOMPARE(opened.calendar.cellSize(), 38);
+        QCOMPARE(opened.calendar.xLoc(), 19);
+        QCOMPARE(opened.calendar.highlightColor(), QColor(0, 255, 0));
+        QCOMPARE(opened.calendar.MyMonthString, QStringLiteral("March"));
+    }
+
+    void colourSettersBeforeOpening()
+    {
+        // The cell and heading colours survive the opening; the highlight does not.
+        QWidget parent;
+        auto *calendar = new CustomCalendarClass(&parent);
+        calendar->SetCellRGB(10, 20, 30);
+        calendar->SetHeadingsRGB(40, 50, 60);
+        calendar->SetHighlightRGB(1, 2, 3);
+        calendar->Open = [](CustomCalendarClass &c) { c.RandomColor = false; c.Ghosting = false; };
+        Clock::set(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+        calendar->open();
+        QCOMPARE(calendar->highlightColor(), QColor(0, 0, 255));
+
+        QColor headingColour;
+        Graphics::setRecorder([&](const Graphics::Call &call) {
+            if (call.kind == Graphics::Call::Text && call.text == QLatin1String("March"))
+                headingColour = call.color;
+        });
+        QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+        calendar->render(&image);
+        Graphics::setRecorder({});
+        Clock::release();
+        QCOMPARE(headingColour, QColor(40, 50, 60));
+        QCOMPARE(calendar->myPics().at(1)->Image->image().pixelColor(5, 5), QColor(10, 20, 30));
+    }
+
+    void fontCheck()
+    {
+        OpenedCalendar opened;
+        QVERIFY(opened.calendar.FontCheck(QFontDatabase::families().value(0)));
+        QVERIFY(!opened.calendar.FontCheck(QStringLiteral("No Such Font Anywhere")));
+    }
+
+    void daysInTheMonth_data()
+    {
+        QTest::addColumn<qint64>("month");
+        QTest::addColumn<qint64>("year");
+        QTest::addColumn<qint64>("days");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("leap 2024") << qint64(2) << qint64(2024) << qint64(29) << QString();
+        QTest::newRow("common 2023") << qint64(2) << qint64(2023) << qint64(28) << QString();
+        QTest::newRow("leap century 2000") << qint64(2) << qint64(2000) << qint64(29) << QString();
+        QTest::newRow("century 1900") << qint64(2) << qint64(1900) << qint64(28) << QString();
+        QTest::newRow("century 2100") << qint64(2) << qint64(2100) << qint64(28) << QString();
+        QTest::newRow("April") << qint64(4) << qint64(2025) << qint64(30) << QString();
+        QTest::newRow("November") << qint64(11) << qint64(2025) << qint64(30) << QString();
+        QTest::newRow("January") << qint64(1) << qint64(2025) << qint64(31) << QString();
+        QTest::newRow("July") << qint64(7) << qint64(2025) << qint64(31) << QString();
+        QTest::newRow("August") << qint64(8) << qint64(2025) << qint64(31) << QString();
+        QTest::newRow("December") << qint64(12) << qint64(2025) << qint64(31) << QString();
+        QTest::newRow("month 13") << qint64(13) << qint64(2025) << qint64(0)
+                                  << QStringLiteral("Error! There is no such month as 13");
+        QTest::newRow("month 0") << qint64(0) << qint64(2025) << qint64(0)
+                                 << QStringLiteral("Error! There is no such month as 0");
+    }
+
+    void daysInTheMonth()
+    {
+        QFETCH(qint64, month);
+        QFETCH(qint64, year);
+        QFETCH(qint64, days);
+        QFETCH(QString, message);
+        OpenedCalendar opened;
+        MessageRecorder messages;
+        QCOMPARE(opened.calendar.DaysInTheMonth(month, year), days);
+        QCOMPARE(messages.shown, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    void monthNames()
+    {
+        OpenedCalendar opened;
+        QCOMPARE(opened.calendar.DisplayMonthName(1), QStringLiteral("January"));
+        QCOMPARE(opened.calendar.WhatMonth(12), QStringLiteral("December"));
+        QCOMPARE(opened.calendar.DisplayMonthName(0), QString());
+        QCOMPARE(opened.calendar.DisplayMonthName(13), QString());
+    }
+
+    void dayFacts_data()
+    {
+        QTest::addColumn<qint64>("month");
+        QTest::addColumn<qint64>("day");
+        QTest::addColumn<qint64>("year");
+        QTest::addColumn<QString>("dayName");
+        QTest::addColumn<qint64>("weekday");
+        QTest::addColumn<bool>("weekend");
+        QTest::addColumn<qint64>("dayOfYear");
+        QTest::newRow("Sunday 15 March 2026") << qint64(3) << qint64(15) << qint64(2026) << "Sunday" << qint64(1) << true << qint64(74);
+        QTest::newRow("Saturday 14 March 2026") << qint64(3) << qint64(14) << qint64(2026) << "Saturday" << qint64(7) << true << qint64(73);
+        QTest::newRow("Monday 16 March 2026") << qint64(3) << qint64(16) << qint64(2026) << "Monday" << qint64(2) << false << qint64(75);
+        QTest::newRow("Friday 20 March 2026") << qint64(3) << qint64(20) << qint64(2026) << "Friday" << qint64(6) << false << qint64(79);
+        QTest::newRow("leap day 2024") << qint64(2) << qint64(29) << qint64(2024) << "Thursday" << qint64(5) << false << qint64(60);
+        QTest::newRow("last of a leap year") << qint64(12) << qint64(31) << qint64(2024) << "Tuesday" << qint64(3) << false << qint64(366);
+        QTest::newRow("1 January 2000") << qint64(1) << qint64(1) << qint64(2000) << "Saturday" << qint64(7) << true << qint64(1);
+    }
+
+    void dayFacts()
+    {
+        QFETCH(qint64, month);
+        QFETCH(qint64, day);
+        QFETCH(qint64, year);
+        QFETCH(QString, dayName);
+        QFETCH(qint64, weekday);
+        QFETCH(bool, weekend);
+        QFETCH(qint64, dayOfYear);
+        // Opened on the 31st: a scratch date that is not set back whole would drift.
+        OpenedCalendar opened({}, QDateTime(QDate(2026, 1, 31), QTime(23, 59)));
+        CustomCalendarClass &calendar = opened.calendar;
+        QCOMPARE(calendar.IsWeekDay(month, day, year), dayName);
+        QCOMPARE(calendar.GetDayOfWeek(month, day, year), weekday);
+        QCOMPARE(calendar.IsAWeekEnd(month, day, year), weekend);
+        QCOMPARE(calendar.DayInYear(month, day, year), dayOfYear);
+        QVERIFY(calendar.WeekInYear(month, day, year) >= 1);
+
+        calendar.Forward();
+        calendar.Default();
+        QCOMPARE(calendar.viewMonth(), 1);
+        QCOMPARE(calendar.viewYear(), 2026);
+        QCOMPARE(calendar.DayInYear(1, 31, 2026), 31);
+    }
+
+    void weekOfYearGrowsOnSundays()
+    {
+        OpenedCalendar opened;
+        CustomCalendarClass &calendar = opened.calendar;
+        const qint64 saturday = calendar.WeekInYear(3, 14, 2026);
+        QCOMPARE(calendar.WeekInYear(3, 15, 2026), saturday + 1);
+        QCOMPARE(calendar.WeekInYear(3, 21, 2026), saturday + 1);
+        QCOMPARE(calendar.WeekInYear(1, 1, 2026), 1);
+    }
+
+    void dayLocation_data()
+    {
+        QTest::addColumn<qint64>("cellSize");
+        QTest::addColumn<qint64>("month");
+        QTest::addColumn<qint64>("column");
+        QTest::addColumn<qint64>("start");
+        QTest::newRow("March 2026, 32") << qint64(32) << qint64(3) << qint64(1) << qint64(16);
+        QTest::newRow("August 2026, 32") << qint64(32) << qint64(8) << qint64(7) << qint64(208);
+        QTest::newRow("April 2026, 32") << qint64(32) << qint64(4) << qint64(4) << qint64(112);
+        QTest::newRow("March 2026, 38") << qint64(38) << qint64(3) << qint64(1) << qint64(19);
+        QTest::newRow("August 2026, 38") << qint64(38) << qint64(8) << qint64(7) << qint64(247);
+    }
+
+    void dayLocation()
+    {
+        QFETCH(qint64, cellSize);
+        QFETCH(qint64, month);
+        QFETCH(qint64, column);
+        QFETCH(qint64, start);
+        OpenedCalendar opened([cellSize](CustomCalendarClass &calendar) { calendar.SetCellSize(cellSize); });
+        QCOMPARE(opened.calendar.GetDaylocation(month, 2026), column);
+        QCOMPARE(opened.calendar.GetStartLocation(month, 2026), start);
+    }
+
+    void viewCalendar_data()
+    {
+        QTest::addColumn<qint64>("month");
+        QTest::addColumn<qint64>("year");
+        QTest::addColumn<qint64>("shownMonth");
+        QTest::addColumn<qint64>("shownYear");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("July") << qint64(7) << qint64(2026) << qint64(7) << qint64(2026) << "July";
+        QTest::newRow("13") << qint64(13) << qint64(2025) << qint64(1) << qint64(2026) << "January";
+        QTest::newRow("25, one step only") << qint64(25) << qint64(2025) << qint64(1) << qint64(2026) << "January";
+        QTest::newRow("0") << qint64(0) << qint64(2025) << qint64(12) << qint64(2024) << "December";
+        QTest::newRow("-3, one step only") << qint64(-3) << qint64(2025) << qint64(12) << qint64(2024) << "December";
+    }
+
+    void viewCalendar()
+    {
+        QFETCH(qint64, month);
+        QFETCH(qint64, year);
+        QFETCH(qint64, shownMonth);
+        QFETCH(qint64, shownYear);
+        QFETCH(QString, name);
+        OpenedCalendar opened;
+        CustomCalendarClass &calendar = opened.calendar;
+        calendar.SetCellSize(33); // the centre of the first column follows at once: 16
+        calendar.ViewCalendar(month, year);
+        QCOMPARE(calendar.viewMonth(), shownMonth);
+        QCOMPARE(calendar.viewYear(), shownYear);
+        QCOMPARE(calendar.MyMonthNumber, shownMonth);
+        QCOMPARE(calendar.MyYear, shownYear);
+        QCOMPARE(calendar.MyMonthString, name);
+        QCOMPARE(calendar.xLoc(), 16);
+        QCOMPARE(calendar.maskHitValue(), 255);
+    }
+
+    void pagingAcrossTheYear()
+    {
+        OpenedCalendar opened;
+        CustomCalendarClass &calendar = opened.calendar;
+        calendar.ViewCalendar(12, 2025);
+        calendar.Forward();
+        QCOMPARE(calendar.MyMonthString, QStringLiteral("January"));
+        QCOMPARE(calendar.MyYear, 2026);
+        QCOMPARE(calendar.MyMonthNumber, 1);
+        calendar.Backward();
+        QCOMPARE(calendar.MyMonthString, QStringLiteral("December"));
+        QCOMPARE(calendar.MyYear, 2025);
+        QCOMPARE(calendar.MyMonthNumber, 12);
+    }
+
+    void defaultReturnsToTheOpeningMonth()
+    {
+        OpenedCalendar opened;
+        CustomCalendarClass &calendar = opened.calendar;
+        calendar.Forward();
+        calendar.Forward();
+        calendar.Forward();
+        QCOMPARE(calendar.MyMonthString, QStringLiteral("June"));
+        Clock::set(QDateTime(QDate(2026, 5, 2), QTime(0, 1))); // the clock has moved on since
+        calendar.Default();
+        QCOMPARE(calendar.MyMonthNumber, 3);
+        QCOMPARE(calendar.MyYear, 2026);
+        QCOMPARE(calendar.MyMonthString, QStringLiteral("March"));
+    }
+
+    void dateOperationsNeedAnOpenedControl()
+    {
+        QWidget parent;
+        auto *calendar = new CustomCalendarClass(&parent);
+        QVERIFY_THROWS_EXCEPTION(std::exception, calendar->Default());
+        QVERIFY_THROWS_EXCEPTION(std::exception, calendar->IsWeekDay(3, 15, 2026));
+    }
+};
+
+QTEST_MAIN(CalendarDatesTest)
+#include "tst_calendar_dates.moc"

@@ -1,0 +1,388 @@
+#include "tests/calendar/CalendarFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTest>
+
+#include <map>
+#include <stdexcept>
+
+// The month layout, the off-screen picture and the paint of the month-grid control.
+class CalendarLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QPoint centre(const CustomCalendarClass &calendar, qint64 day)
+    {
+        const CellRef &cell = calendar.myPics().at(std::size_t(day));
+        return QPoint(int(cell->X), int(cell->Y));
+    }
+
+    // The number of cells in each row, top to bottom.
+    static QList<int> rowLengths(const CustomCalendarClass &calendar)
+    {
+        std::map<qint64, int> rows;
+        for (std::size_t day = 1; day < calendar.myPics().size(); ++day)
+            ++rows[calendar.myPics()[day]->Y];
+        QList<int> lengths;
+        for (const auto &[y, count] : rows)
+            lengths.append(count);
+        return lengths;
+    }
+
+    static bool contains(const QImage &image, const std::function<bool(QColor)> &test)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (test(image.pixelColor(x, y)))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private slots:
+    void layout_data()
+    {
+        QTest::addColumn<qint64>("cellSize");
+        QTest::addColumn<bool>("topTrim");
+        QTest::addColumn<qint64>("month");
+        QTest::addColumn<QPoint>("day1");
+        QTest::addColumn<QPoint>("day4");
+        QTest::addColumn<QPoint>("day5");
+        QTest::addColumn<QPoint>("lastDay");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QPoint>("day1Corner");
+        // July 2026: 31 days from a Wednesday, five rows.
+        QTest::newRow("worked example, defaults") << qint64(32) << false << qint64(7) << QPoint(109, 44)
+                                                  << QPoint(202, 44) << QPoint(16, 75) << QPoint(171, 168) << 218
+                                                  << 184 << QPoint(93, 28);
+        QTest::newRow("worked example, main window") << qint64(38) << true << qint64(7) << QPoint(130, 19)
+                                                     << QPoint(241, 19) << QPoint(19, 56) << QPoint(204, 167) << 260
+                                                     << 186 << QPoint(111, 0);
+        // May 2026: 31 days from a Friday, six rows.
+        QTest::newRow("six rows, defaults") << qint64(32) << false << qint64(5) << QPoint(171, 44) << QPoint(47, 75)
+                                            << QPoint(78, 75) << QPoint(16, 199) << 218 << 215 << QPoint(155, 28);
+        QTest::newRow("six rows, main window") << qint64(38) << true << qint64(5) << QPoint(204, 19) << QPoint(56, 56)
+                                               << QPoint(93, 56) << QPoint(19, 204) << 260 << 223 << QPoint(185, 0);
+        // February 2026: 28 days from a Sunday, four rows.
+        QTest::newRow("four rows, defaults") << qint64(32) << false << qint64(2) << QPoint(16, 44) << QPoint(109, 44)
+                                             << QPoint(140, 44) << QPoint(202, 137) << 218 << 153 << QPoint(0, 28);
+        QTest::newRow("four rows, main window") << qint64(38) << true << qint64(2) << QPoint(19, 19)
+                                                << QPoint(130, 19) << QPoint(167, 19) << QPoint(241, 130) << 260
+                                                << 149 << QPoint(0, 0);
+    }
+
+    void layout()
+    {
+        QFETCH(qint64, cellSize);
+        QFETCH(bool, topTrim);
+        QFETCH(qint64, month);
+        QFETCH(QPoint, day1);
+        QFETCH(QPoint, day4);
+        QFETCH(QPoint, day5);
+        QFETCH(QPoint, lastDay);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QPoint, day1Corner);
+        OpenedCalendar opened([&](CustomCalendarClass &calendar) {
+            calendar.SetCellSize(cellSize);
+            calendar.TopTrim = topTrim;
+        });
+        CustomCalendarClass &calendar = opened.calendar;
+        calendar.ViewCalendar(month, 2026);
+        DrawRecorder recorder;
+        opened.paint();
+
+        const qint64 last = qint64(calendar.myPics().size()) - 1;
+        QCOMPARE(centre(calendar, 1), day1);
+        QCOMPARE(centre(calendar, 4), day4);
+        QCOMPARE(centre(calendar, 5), day5);
+        QCOMPARE(centre(calendar, last), lastDay);
+        QCOMPARE(calendar.size(), QSize(width, height));
+        for (qint64 day = 1; day <= last; ++day) {
+            const Cell &cell = *calendar.myPics().at(std::size_t(day));
+            QCOMPARE(cell.Day, day);
+            QCOMPARE(cell.Month, month);
+            QCOMPARE(cell.Year, 2026);
+            QCOMPARE(cell.Image->width(), int(cellSize));
+            QCOMPARE(cell.Image->height(), int(cellSize));
+        }
+        // Every drawing of day 1's picture uses the corner of its square.
+        const QRect square(day1Corner, QSize(int(cellSize), int(cellSize)));
+        const auto drawnAt = std::find_if(recorder.calls.begin(), recorder.calls.end(), [&](const Graphics::Call &call) {
+            return call.kind == Graphics::Call::Picture && call.rect == square;
+        });
+        QVERIFY(drawnAt != recorder.calls.end());
+    }
+
+    void oddCellSize()
+    {
+        // March 2026 starts on a Sunday; with an odd size the first row lies one pixel right.
+        OpenedCalendar opened([](CustomCalendarClass &calendar) { calendar.SetCellSize(33); });
+        CustomCalendarClass &calendar = opened.calendar;
+        opened.paint();
+        const QList<int> firstRow{17, 49, 81, 113, 145, 177, 209};
+        const QList<int> laterRows{16, 48, 80, 112, 144, 176, 208};
+        const QList<int> rows{44, 76, 108, 140, 172};
+        for (qint64 day = 1; day <= 31; ++day) {
+            const QPoint at = centre(calendar, day);
+            const qint64 row = (day - 1) / 7;
+            QCOMPARE(at.x(), (row == 0 ? firstRow : laterRows).at((day - 1) % 7));
+            QCOMPARE(at.y(), rows.at(row));
+        }
+        QCOMPARE(calendar.width(), 225);
+        QCOMPARE(calendar.height(), 16 + 172);
+    }
+
+    void smallCellSizesPutEightInARow_data()
+    {
+        QTest::addColumn<qint64>("cellSize");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("16") << qint64(16) << QList<int>{7, 7, 7, 7, 3};
+        QTest::newRow("15") << qint64(15) << QList<int>{7, 8, 8, 8};
+        QTest::newRow("14") << qint64(14) << QList<int>{8, 8, 8, 7};
+    }
+
+    void smallCellSizesPutEightInARow()
+    {
+        QFETCH(qint64, cellSize);
+        QFETCH(QList<int>, rows);
+        OpenedCalendar opened([&](CustomCalendarClass &calendar) { calendar.SetCellSize(cellSize); });
+        opened.paint();
+        QCOMPARE(rowLengths(opened.calendar), rows);
+    }
+
+    void monthWithoutDays()
+    {
+        OpenedCalendar opened([](CustomCalendarClass &calendar) { calendar.SetCellSize(38); });
+        CustomCalendarClass &calendar = opened.calendar;
+        opened.paint();
+        const int width = calendar.width();
+        calendar.MyMonthNumber = 13;
+        MessageRecorder messages;
+        DrawRecorder recorder;
+        opened.paint();
+        QCOMPARE(messages.shown, QStringList{QStringLiteral("Error! There is no such month as 13")});
+        QCOMPARE(calendar.myPics().size(), std::size_t(1));
+        QCOMPARE(calendar.width(), width);
+        QCOMPARE(calendar.height(), 19 + 28 + 19);
+        QVERIFY(recorder.texts(true).empty());
+        QVERIFY(recorder.texts(false).empty());
+    }
+
+    void randomColoursAreDrawnRedGreenBlueCellByCell()
+    {
+        OpenedCalendar opened([](CustomCalendarClass &calendar) { calendar.Ghosting = false; });
+        CustomCalendarClass &calendar = opened.calendar;
+        const QList<double> script{0.0, 0.5, 0.9999, 0.25, 0.75, 0.1};
+        int drawn = 0;
+        calendar.setRandomSource([&] { return drawn < script.size() ? script.at(drawn++) : (++drawn, 0.0); });
+        opened.paint();
+        QCOMPARE(drawn, 31 * 3);
+        QCOMPARE(calendar.myPics().at(1)->Image->image().pixelColor(0, 0), QColor(100, 177, 254));
+        QCOMPARE(calendar.myPics().at(2)->Image->image().pixelColor(31, 31), QColor(138, 216, 115));
+        QCOMPARE(calendar.myPics().at(3)->Image->image().pixelColor(10, 10), QColor(100, 100, 100));
+
+        opened.paint(); // every paint takes new colours
+        QCOMPARE(drawn, 2 * 31 * 3);
+    }
+
+    void randomColoursStayLight()
+    {
+        OpenedCalendar opened;
+        opened.paint();
+        for (std::size_t day = 1; day < opened.calendar.myPics().size(); ++day) {
+            const QColor colour = opened.calendar.myPics()[day]->Image->image().pixelColor(0, 0);
+            for (const int component : {colour.red(), colour.green(), colour.blue()})
+                QVERIFY2(component >= 100 && component <= 254, qPrintable(QString::number(component)));
+        }
+    }
+
+    void ghostingMasksEveryCell()
+    {
+        OpenedCalendar opened([](CustomCalendarClass &calendar) { calendar.GhostingAmount = 40; });
+        opened.paint();
+        const Picture &picture = *opened.calendar.myPics().at(9)->Image;
+        QVERIFY(picture.hasMask());
+        QCOMPARE(picture.uniformMaskLevel(), 40);
+    }
+
+    void headingsAreDrawnBeforeEachCell_data()
+    {
+        QTest::addColumn<qint64>("cellSize");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<QList<int>>("letters");
+        QTest::newRow("32") << qint64(32) << false << QList<int>{11, 43, 75, 103, 135, 167, 199};
+        QTest::newRow("38") << qint64(38) << false << QList<int>{14, 52, 90, 124, 162, 200, 238};
+        QTest::newRow("38, transparent") << qint64(38) << true << QList<int>{14, 52, 90, 124, 162, 200, 238};
+    }
+
+    void headingsAreDrawnBeforeEachCell()
+    {
+        QFETCH(qint64, cellSize);
+        QFETCH(bool, transparent);
+        QFETCH(QList<int>, letters);
+        OpenedCalendar opened([&](CustomCalendarClass &calendar) {
+            calendar.SetCellSize(cellSize);
+            calendar.TransparentControl = transparent;
+            calendar.HeaderBold = true;
+        });
+        CustomCalendarClass &calendar = opened.calendar;
+        calendar.SetHeadingsRGB(0, 0, 128);
+        opened.paint();
+        DrawRecorder recorder;
+        opened.paint();
+
+        const auto months = recorder.textsSaying(QStringLiteral("March"));
+        QCOMPARE(int(months.size()), transparent ? 62 : 31); // once per cell in each pass
+        for (const Graphics::Call &call : months) {
+            QCOMPARE(call.at, QPoint(12, 10));
+            QCOMPARE(call.color, QColor(0, 0, 128));
+            QCOMPARE(call.textSize, 12);
+            QVERIFY(call.bold);
+            QCOMPARE(call.textFont, calendar.HeaderFont);
+        }
+        const auto years = recorder.textsSaying(QStringLiteral("2026"));
+        QCOMPARE(years.front().at, QPoint(calendar.width() - 32, 10));
+
+        // The first heading: the month, the year, then the seven weekday letters at y 25.
+        const auto texts = recorder.texts(transparent);
+        QCOMPARE(texts.at(0).text, QStringLiteral("March"));
+        for (int k = 0; k < 7; ++k) {
+            QCOMPARE(texts.at(2 + k).text, QString(QStringLiteral("SMTWTFS").at(k)));
+            QCOMPARE(texts.at(2 + k).at, QPoint(letters.at(k), 25));
+        }
+    }
+
+    void backdropIsTheBackground()
+    {
+        OpenedCalendar opened([](CustomCalendarClass &calendar) { calendar.RandomColor = false; });
+        CustomCalendarClass &calendar = opened.calendar;
+        calendar.Backdrop = std::make_shared<Picture>(400, 400);
+        calendar.Backdrop->image().fill(QColor(0, 128, 0));
+        opened.settledPaint();
+        const Picture &buffer = *calendar.SnapShot();
+        QCOMPARE(buffer.image().pixelColor(2, 2), QColor(0, 128, 0)); // the heading band
+
+        calendar.Backdrop.reset();
+        opened.paint();
+        QCOMPARE(buffer.image().pixelColor(2, 2), QColor(Qt::white)); // cleared
+    }
+
+    void offScreenPictureIsKeptWhileTheSizeStays()
+    {
+        OpenedCalendar opened;
+        CustomCalendarClass &calendar = opened.calendar;
+        QVERIFY(!calendar.SnapShot());
+        opened.paint();
+        const PictureRef first = calendar.SnapShot();
+        QVERIFY(first);
+        QCOMPARE(QSize(first->width(), first->height()), calendar.size());
+        opened.paint();
+        QCOMPARE(calendar.SnapShot(), first); // the very picture
+        calendar.SetCellSize(40);
+        calendar.ViewCalendar(3, 2026);
+        opened.paint();
+        QVERIFY(calendar.SnapShot() != first);
+        QCOMPARE(QSize(calendar.SnapShot()->width(), calendar.SnapShot()->height()), calendar.size());
+    }
+
+    void transparentModeShowsOnlyTheTexts()
+    {
+        OpenedCalendar opened([](CustomCalendarClass &calendar) {
+            mainWindowSettings(calendar);
+            calendar.DrawBorder = true;
+            calendar.Ghosting = false;
+        });
+        CustomCalendarClass &calendar = opened.calendar;
+        calendar.SetCellRGB(0, 0, 255);
+        const auto isBlue = [](QColor c) { return c.blue() > 200 && c.red() < 50 && c.green() < 50; };
+        const auto isWhite = [](QColor c) { return c.red() > 230 && c.green() > 230 && c.blue() > 230; };
+
+        QImage image = opened.settledPaint();
+        QCOMPARE(calendar.SnapShot()->uniformMaskLevel(), 255);
+        QVERIFY(!contains(image, isBlue));
+        QVERIFY(contains(image, isWhite));
+
+        // Switched off while the size stays: the picture stays transparent, no texts are drawn.
+        calendar.TransparentControl = false;
+        image = opened.paint();
+        QVERIFY(!contains(image, isBlue));
+        QVERIFY(!contains(image, isWhite));
+
+        // A new size makes a new, opaque picture.
+        calendar.SetCellSize(40);
+        calendar.ViewCalendar(3, 2026);
+        image = opened.settledPaint();
+        QVERIFY(contains(image, isBlue));
+        QVERIFY(contains(image, isWhite));
+    }
+
+    void transparentSwitchedOnLaterDrawsTheTextsTwice()
+    {
+        OpenedCalendar opened([](CustomCalendarClass &calendar) { calendar.RandomColor = false; });
+        CustomCalendarClass &calendar = opened.calendar;
+        calendar.SetCellRGB(0, 0, 255);
+        opened.paint();
+        calendar.TransparentControl = true;
+        DrawRecorder recorder;
+        const QImage image = opened.paint();
+        QCOMPARE(int(recorder.textsSaying(QStringLiteral("17")).size()), 2);
+        QVERIFY(image.pixelColor(calendar.myPics().at(17)->X, calendar.myPics().at(17)->Y + 10).blue() > 100);
+    }
+
+    void drawEventEndsThePaint()
+    {
+        OpenedCalendar opened;
+        CustomCalendarClass &calendar = opened.calendar;
+        int raised = 0;
+        calendar.Draw = [&](CustomCalendarClass &, Graphics &g) {
+            ++raised;
+            g.drawString(QStringLiteral("host"), 1, 1);
+        };
+        DrawRecorder recorder;
+        opened.paint();
+        QCOMPARE(raised, 1);
+        QCOMPARE(recorder.calls.back().text, QStringLiteral("host"));
+        QVERIFY(recorder.calls.back().target == nullptr);
+    }
+
+    void noPictureEndsTheApplication()
+    {
+        OpenedCalendar opened;
+        TestCalendar &calendar = opened.calendar;
+        calendar.MyMonthNumber = 0; // no days, so nothing gives the control a width
+        calendar.resize(0, 100);
+        MessageRecorder messages;
+        QuitRecorder quits;
+        QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        calendar.Event_Paint(painter); // the platform never paints an empty control itself
+        QCOMPARE(messages.shown, (QStringList{QStringLiteral("Error! There is no such month as 0"),
+                                              QStringLiteral(" Out of memory. Must Quit.")}));
+        QCOMPARE(quits.codes, QList<int>{1});
+        QVERIFY(calendar.myPics().empty());
+        QVERIFY(!calendar.SnapShot());
+    }
+
+    void indexOutOfRangeWhilePaintingEndsTheApplication()
+    {
+        OpenedCalendar opened;
+        CustomCalendarClass &calendar = opened.calendar;
+        calendar.Message = [](CustomCalendarClass &, qint64, qint64 day, qint64) -> QString {
+            if (day == 5)
+                throw std::out_of_range("the host's own list");
+            return QString();
+        };
+        MessageRecorder messages;
+        QuitRecorder quits;
+        opened.paint();
+        QCOMPARE(messages.shown, QStringList{QStringLiteral("Out of bounds in DisplayCanvas:Redraw 5")});
+        QCOMPARE(quits.codes, QList<int>{1});
+    }
+};
+
+QTEST_MAIN(CalendarLayoutTest)
+#include "tst_calendar_layout.moc"
