@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "platform/Application.h"
+#include "platform/Speech.h"
 
 #include <QFile>
 
@@ -24,6 +25,25 @@ void MessageRecorder::clear()
 {
     shown.clear();
     asked.clear();
+}
+
+SpeechRecorder::SpeechRecorder()
+{
+    Speech::setHook([this](const QString &text) {
+        spoken.append(text);
+        if (!holding)
+            Speech::spoken();
+    });
+}
+
+SpeechRecorder::~SpeechRecorder()
+{
+    Speech::setHook({});
+}
+
+void SpeechRecorder::finish()
+{
+    Speech::spoken();
 }
 
 TemporaryPreferences::TemporaryPreferences()

@@ -20,6 +20,20 @@ public:
     void clear();
 };
 
+// Records what the application speaks instead of speaking it. While `holding` is set, each
+// text goes on being spoken until finish() is called, so that the next one has to wait.
+class SpeechRecorder
+{
+public:
+    SpeechRecorder();
+    ~SpeechRecorder();
+
+    QStringList spoken;
+    bool holding = false;
+
+    void finish();
+};
+
 // Points the preferences folder ($XDG_CONFIG_HOME) at a fresh temporary folder.
 class TemporaryPreferences
 {
