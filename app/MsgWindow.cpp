@@ -57,7 +57,7 @@ void MsgWindow::_CreateControls0()
     m_Msg->setAcceptRichText(true);
     m_Msg->setFrameShape(QFrame::NoFrame);
     m_Msg->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_Msg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_Msg->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_Msg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_Msg->setLineWrapMode(QTextEdit::WidgetWidth);
     m_Msg->setTabChangesFocus(true);

@@ -1,11 +1,15 @@
 #include "app/Tovrin.h"
 
 #include "app/Menu.h"
+#include "app/MsgWindow.h"
 #include "calendar/CustomCalendarClass.h"
 #include "platform/BinaryStream.h"
+#include "platform/Clock.h"
+#include "platform/Date.h"
 #include "platform/MenuHandler.h"
 #include "platform/Preferences.h"
 #include "reminders/OptionsWin.h"
+#include "reminders/ReminderFile.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -16,9 +20,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -65,6 +71,37 @@ qint16 clampToInt16(qint64 value)
 {
     return qint16(std::clamp<qint64>(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
+
+// The current moment written in the reminder editor's own forms, "3:05 PM" and "3/15/26",
+// whatever the system's locale: its short formats ("15:05" in most of the world) would never
+// equal a stored reminder. Written once per pass into fixed buffers, since the watch runs
+// every millisecond.
+class ReminderMoment
+{
+public:
+    explicit ReminderMoment(const QDateTime &moment)
+        : day(moment.date())
+        , weekday(double(Date(moment).DayOfWeek()))
+    {
+        const int hour = moment.time().hour();
+        m_timeLength = std::snprintf(m_time, sizeof m_time, "%d:%02d %s", (hour + 11) % 12 + 1,
+                                     moment.time().minute(), hour < 12 ? "AM" : "PM");
+        m_dateLength = std::snprintf(m_date, sizeof m_date, "%d/%d/%02d", day.month(), day.day(),
+                                     (day.year() % 100 + 100) % 100);
+    }
+
+    QLatin1StringView time() const { return QLatin1StringView(m_time, m_timeLength); }
+    QLatin1StringView date() const { return QLatin1StringView(m_date, m_dateLength); }
+
+    const QDate day;
+    const double weekday; // 1 Sunday ... 7 Saturday
+
+private:
+    char m_time[16];
+    char m_date[32];
+    int m_timeLength;
+    int m_dateLength;
+};
 }
 
 Tovrin::Tovrin() = default;
@@ -308,14 +345,50 @@ void Tovrin::SetPrefs()
 
 void Tovrin::getNotes()
 {
+    rTime.assign(1, QString());
+    rDate.assign(1, QString());
+    rUseDate.assign(1, false);
+    rMessage.assign(1, QString());
+    rFiredOn.assign(1, QDate());
+    for (const ReminderRecord &record : ReminderFile::read()) {
+        rTime.push_back(QString::fromLatin1(record.Time).trimmed());
+        rDate.push_back(QString::fromLatin1(record.Date).trimmed());
+        rUseDate.push_back(record.UseDate == "True");
+        rMessage.push_back(QString::fromUtf8(record.Message));
+        rFiredOn.push_back(QDate());
+    }
 }
 
 void Tovrin::ReminderCheck()
 {
+    const ReminderMoment now(Clock::now());
+    for (std::size_t i = 1; i < rTime.size(); ++i) {
+        if (rTime[i] != now.time())
+            continue;
+        // A dated reminder fires once per reading of the file; a weekly one once on each of its days.
+        const bool due = rUseDate[i] ? rFiredOn[i].isNull() && rDate[i] == now.date()
+                                     : rFiredOn[i] != now.day && rDate[i].toDouble() == now.weekday;
+        if (!due)
+            continue;
+        SendMsg(rMessage[i]);
+        rFiredOn[i] = now.day;
+    }
 }
 
-void Tovrin::SendMsg(const QString &)
+void Tovrin::SendMsg(const QString &message)
 {
+    MsgWindow *alert = Window::create<MsgWindow>();
+    const QScreen *first = QGuiApplication::screens().constFirst();
+    const QRect free = first->availableGeometry();
+    // Placed in the first screen's top left corner, then moved to 25 pixels short of its right edge.
+    alert->move(free.topLeft());
+    const int left = first->geometry().width() - alert->width() - 25 - alert->x();
+    // Kept on the first screen even where it does not start at the left of the desktop.
+    const int rightmost = std::max(free.left(), free.right() + 1 - alert->frameGeometry().width());
+    alert->move(std::clamp(left, free.left(), rightmost), alert->y());
+    alert->Msg()->setPlainText(message);
+    alert->setVisible(true);
+    alert->show();
 }
 
 ::Tovrin *shared::Tovrin()

@@ -2,6 +2,7 @@
 
 #include "platform/Window.h"
 
+#include <QDate>
 #include <QString>
 
 #include <vector>
@@ -53,6 +54,7 @@ public:
     void GetPrefs();
     void SetPrefs();
     void getNotes();
+    void ReminderCheck();
     void TransparentWindow(QWidget *window, double value);
 
     qint64 UserLeft = 0;
@@ -85,7 +87,6 @@ private:
     void FowardButton_Action();
     void TransSlider_ValueChanged();
 
-    void ReminderCheck();
     void SendMsg(const QString &message);
 
     void fillLabels();
@@ -100,6 +101,11 @@ private:
     QPushButton *m_BackButton = nullptr;
     QPushButton *m_FowardButton = nullptr;
     QSlider *m_TransSlider = nullptr;
+
+    // Beside the reminder arrays: the date on which each reminder last fired, null while armed.
+    // A weekly reminder is armed again on its next weekday; a dated one stays silent until
+    // the file is read again.
+    std::vector<QDate> rFiredOn{QDate()};
 };
 
 namespace shared {

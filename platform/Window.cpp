@@ -86,6 +86,7 @@ void Window::build()
 {
     runHandler([this] { Layout(); });
     runHandler([this] { CreateControls(); });
+    adjustSize(); // the window's own size is known before it shows: placing it needs it
     for (const auto &handler : m_openHandlers)
         runHandler(handler);
     m_openHandlers.clear();
