@@ -84,23 +84,32 @@ public:
         , weekday(double(Date(moment).DayOfWeek()))
     {
         const int hour = moment.time().hour();
-        m_timeLength = std::snprintf(m_time, sizeof m_time, "%d:%02d %s", (hour + 11) % 12 + 1,
-                                     moment.time().minute(), hour < 12 ? "AM" : "PM");
-        m_dateLength = std::snprintf(m_date, sizeof m_date, "%d/%d/%02d", day.month(), day.day(),
-                                     (day.year() % 100 + 100) % 100);
+        m_timeLength = write(m_time, "%d:%02d %s", (hour + 11) % 12 + 1, moment.time().minute(),
+                             hour < 12 ? "AM" : "PM");
+        m_dateLength = write(m_date, "%d/%d/%02d", day.month(), day.day(), (day.year() % 100 + 100) % 100);
     }
 
-    QLatin1StringView time() const { return QLatin1StringView(m_time, m_timeLength); }
-    QLatin1StringView date() const { return QLatin1StringView(m_date, m_dateLength); }
+    QStringView time() const { return QStringView(m_time, m_timeLength); }
+    QStringView date() const { return QStringView(m_date, m_dateLength); }
 
     const QDate day;
     const double weekday; // 1 Sunday ... 7 Saturday
 
 private:
-    char m_time[16];
-    char m_date[32];
-    int m_timeLength;
-    int m_dateLength;
+    // In UTF-16, as the reminders are held: comparing is then a plain memory comparison.
+    template<std::size_t N, typename... Args>
+    static qsizetype write(char16_t (&text)[N], const char *format, Args... args)
+    {
+        char bytes[N];
+        const int length = std::clamp(std::snprintf(bytes, N, format, args...), 0, int(N) - 1);
+        std::copy(bytes, bytes + length, text);
+        return length;
+    }
+
+    char16_t m_time[16];
+    char16_t m_date[32];
+    qsizetype m_timeLength;
+    qsizetype m_dateLength;
 };
 }
 
