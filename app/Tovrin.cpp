@@ -334,8 +334,9 @@ void Tovrin::GetPrefs()
         stream.close();
     }
     QPoint place{int(UserLeft), int(UserTop)};
-    // A position saved on a screen that is gone would hide the window for good.
-    const QRect frame(place, frameGeometry().size());
+    // A position saved on a screen that is gone would hide the window for good. The window is not
+    // shown yet and has no size of its own: take the size it will show at.
+    const QRect frame(place, sizeHint());
     const auto screens = QGuiApplication::screens();
     const bool visible = std::any_of(screens.begin(), screens.end(),
                                      [&](const QScreen *screen) { return screen->geometry().intersects(frame); });

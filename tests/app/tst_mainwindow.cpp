@@ -156,6 +156,7 @@ private Q_SLOTS:
         QTest::newRow("3 bytes") << true << QByteArray::fromHex("640020") << QPoint(100, 32);
         QTest::newRow("5 bytes") << true << QByteArray::fromHex("64002c0114") << QPoint(20, 0);
         QTest::newRow("off every screen") << true << QByteArray::fromHex("30753075") << QPoint(10, 50);
+        QTest::newRow("just left of the screen") << true << QByteArray::fromHex("d4fe0000") << QPoint(10, 50);
     }
 
     void positionFromTheSettingsFile()
