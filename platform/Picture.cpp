@@ -1,5 +1,7 @@
 #include "platform/Picture.h"
 
+#include <algorithm>
+
 namespace {
 QImage::Format formatFor(int depth)
 {
@@ -32,13 +34,13 @@ int Picture::uniformMaskLevel() const
     if (!m_mask || m_mask->isNull())
         return 0;
     const QImage &grey = m_mask->image();
+    const int width = grey.width();
+    const int height = grey.height();
     const uchar level = grey.constScanLine(0)[0];
-    for (int row = 0; row < grey.height(); ++row) {
+    for (int row = 0; row < height; ++row) {
         const uchar *line = grey.constScanLine(row);
-        for (int column = 0; column < grey.width(); ++column) {
-            if (line[column] != level)
-                return -1;
-        }
+        if (std::any_of(line, line + width, [level](uchar value) { return value != level; }))
+            return -1;
     }
     return level;
 }
