@@ -12,11 +12,11 @@
 #include <optional>
 #include <vector>
 
+class Graphics;
+
 // The month-grid control: one month as square day cells, today's number highlighted,
 // paging between months, and a report of the clicked day. It knows nothing of its host,
 // which configures it in its Open event and hears of clicks through ClickDate.
-class Graphics;
-
 class CustomCalendarClass : public Canvas
 {
     Q_OBJECT
