@@ -71,6 +71,23 @@ class Window:
         self.session.xdotool("windowfocus", "--sync", str(self.x.id))
         self.session.xdotool("key", "--clearmodifiers", *keys)
 
+    def type_text(self, text):
+        self.session.xdotool("windowfocus", "--sync", str(self.x.id))
+        self.session.xdotool("type", "--delay", "5", text)
+
+    def scroll_down(self, left, top, steps):
+        """Turns the mouse wheel over a point of the window, one step per row of a pop-up menu."""
+        x, y = self.position()
+        self.session.xdotool("mousemove", "--sync", str(x + left), str(y + top),
+                             "click", "--repeat", str(steps), "--delay", "20", "5")
+        self.session.park_pointer()
+
+    def shown(self):
+        try:
+            return self.x.get_attributes().map_state == X.IsViewable
+        except Exception:  # destroyed
+            return False
+
     def move(self, left, top):
         self.session.xdotool("windowmove", "--sync", str(self.x.id), str(left), str(top))
         wait_until(lambda: self.position() == (left, top), what="the window to move")
