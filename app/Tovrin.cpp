@@ -1,6 +1,7 @@
 #include "app/Tovrin.h"
 
 #include "app/Menu.h"
+#include "app/aboutWindow.h"
 #include "app/MsgWindow.h"
 #include "calendar/CustomCalendarClass.h"
 #include "platform/BinaryStream.h"
@@ -269,6 +270,7 @@ void Tovrin::AddMenuHandlers(Tovrin *window)
     const QMenuBar *bar = window->menuBar();
     MenuHandler::bind(bar, QStringLiteral("FileQuit"), window, [window] { return window->_FileQuit_Action(); });
     MenuHandler::bind(bar, QStringLiteral("Reminder"), window, [window] { return window->_Reminder_Action(); });
+    MenuHandler::bind(bar, QStringLiteral("AboutItem"), window, [window] { return window->_AboutItem_Action(); });
 }
 
 void Tovrin::Event_EnableMenuItems()
@@ -287,6 +289,12 @@ bool Tovrin::_Reminder_Action()
 {
     shared::OptionsWin()->showInFront();
     return false;
+}
+
+bool Tovrin::_AboutItem_Action()
+{
+    shared::aboutWindow()->showInFront();
+    return true;
 }
 
 void Tovrin::Event_Open()

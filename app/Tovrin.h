@@ -50,6 +50,7 @@ public:
 
     bool _FileQuit_Action();
     bool _Reminder_Action();
+    bool _AboutItem_Action();
 
     void GetPrefs();
     void SetPrefs();
