@@ -11,13 +11,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TemporaryPreferences> prefs;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<QuitRecorder> quits;
+    std::optional<TestSession> session;
 
     Tovrin *open()
     {
@@ -25,29 +25,16 @@ class MainWindowTest : public QObject
         return window;
     }
 
-    static void closeAll()
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            widget->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
 private Q_SLOTS:
     void init()
     {
-        prefs = std::make_unique<TemporaryPreferences>();
-        messages = std::make_unique<MessageRecorder>();
-        quits = std::make_unique<QuitRecorder>();
-        Clock::set(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+        session.emplace(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
     }
 
     void cleanup()
     {
-        closeAll();
-        Clock::release();
-        quits.reset();
-        messages.reset();
-        prefs.reset();
+        session.reset();
     }
 
     void windowAndControls()
@@ -164,19 +151,19 @@ private Q_SLOTS:
         QFETCH(bool, exists);
         QFETCH(QByteArray, bytes);
         if (exists)
-            prefs->write(QStringLiteral("QRVL"), bytes);
+            session->prefs.write(QStringLiteral("QRVL"), bytes);
         QTEST(open()->pos(), "expected");
-        QVERIFY(messages->shown.isEmpty());
+        QVERIFY(session->messages.shown.isEmpty());
     }
 
     void unreadableSettingsFileIsReportedAndTheWindowOpens()
     {
-        QVERIFY(QDir(prefs->folder()).mkdir(QStringLiteral("QRVL")));
+        QVERIFY(QDir(session->prefs.folder()).mkdir(QStringLiteral("QRVL")));
         Tovrin *window = open();
         QVERIFY(window->isVisible());
-        QCOMPARE(messages->shown.size(), 1);
-        QVERIFY2(messages->shown.first().contains(prefs->file(QStringLiteral("QRVL"))),
-                 qPrintable(messages->shown.first()));
+        QCOMPARE(session->messages.shown.size(), 1);
+        QVERIFY2(session->messages.shown.first().contains(session->prefs.file(QStringLiteral("QRVL"))),
+                 qPrintable(session->messages.shown.first()));
     }
 
     void closingStoresThePositionAndQuits()
@@ -186,8 +173,8 @@ private Q_SLOTS:
         QCOMPARE(window->pos(), QPoint(123, -77));
         window->close();
         QVERIFY(!window->Timer1()->isActive());
-        QCOMPARE(quits->codes, QList<int>{0});
-        QCOMPARE(prefs->read(QStringLiteral("QRVL")), QByteArray::fromHex("7b00b3ff"));
+        QCOMPARE(session->quits.codes, QList<int>{0});
+        QCOMPARE(session->prefs.read(QStringLiteral("QRVL")), QByteArray::fromHex("7b00b3ff"));
         const QPointer<Tovrin> closed(window);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(closed.isNull());
@@ -200,7 +187,7 @@ private Q_SLOTS:
         Tovrin *window = open();
         window->move(40000, -40000);
         window->SetPrefs();
-        QCOMPARE(prefs->read(QStringLiteral("QRVL")), QByteArray::fromHex("ff7f0080"));
+        QCOMPARE(session->prefs.read(QStringLiteral("QRVL")), QByteArray::fromHex("ff7f0080"));
     }
 
     void sliderSetsTheOpacityForThisRunOnly()

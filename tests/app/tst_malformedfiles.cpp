@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 const QString Reminders = QStringLiteral("QRVN");
@@ -58,22 +60,13 @@ RemindersFile wellFormed(QRandomGenerator &rng)
     return file;
 }
 
-void closeAll()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        widget->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 }
 
 class MalformedFilesTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TemporaryPreferences> prefs;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<QuitRecorder> quits;
+    std::optional<TestSession> session;
 
     // The upper bounds of the main window's four reminder arrays, to compare in one go.
     static QString bounds(const Tovrin *window)
@@ -93,19 +86,12 @@ class MalformedFilesTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        prefs = std::make_unique<TemporaryPreferences>();
-        messages = std::make_unique<MessageRecorder>();
-        quits = std::make_unique<QuitRecorder>();
-        Clock::set(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+        session.emplace(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
     }
 
     void cleanup()
     {
-        closeAll();
-        Clock::release();
-        quits.reset();
-        messages.reset();
-        prefs.reset();
+        session.reset();
     }
 
     void remindersFiles_data()
@@ -140,7 +126,7 @@ private Q_SLOTS:
                 bytes.clear();
                 recordsBegun = 0;
             }
-            prefs->write(Reminders, bytes);
+            session->prefs.write(Reminders, bytes);
 
             const std::vector<ReminderRecord> records = ReminderFile::read();
             QVERIFY(records.size() <= std::size_t(bytes.size()));
@@ -160,12 +146,12 @@ private Q_SLOTS:
             ReminderFile::write(records);
             QCOMPARE(ReminderFile::read(), records);
         }
-        QVERIFY2(messages->all().isEmpty(), qPrintable(messages->all().join(QLatin1Char('\n'))));
+        QVERIFY2(session->messages.all().isEmpty(), qPrintable(session->messages.all().join(QLatin1Char('\n'))));
     }
 
     void remindersFileIsAFolder()
     {
-        QVERIFY(QDir(prefs->folder()).mkdir(Reminders));
+        QVERIFY(QDir(session->prefs.folder()).mkdir(Reminders));
         QVERIFY_THROWS_EXCEPTION(FileError, ReminderFile::read());
 
         // Opening the main window and the editor reports the error and goes on.
@@ -176,9 +162,9 @@ private Q_SLOTS:
         QCOMPARE(bounds(window), equalBounds(0));
         OptionsWin *editor = shared::OptionsWin();
         QCOMPARE(editor->ReminderList()->count(), 0);
-        QCOMPARE(messages->shown.size(), 2);
-        for (const QString &message : std::as_const(messages->shown))
-            QVERIFY2(message.contains(prefs->file(Reminders)), qPrintable(message));
+        QCOMPARE(session->messages.shown.size(), 2);
+        for (const QString &message : std::as_const(session->messages.shown))
+            QVERIFY2(message.contains(session->prefs.file(Reminders)), qPrintable(message));
     }
 
     void settingsFiles()
@@ -195,7 +181,7 @@ private Q_SLOTS:
                                      char(place.y() >> 8)};
                 bytes.replace(bytes.size() - 4, 4, pair, 4);
             }
-            prefs->write(Settings, bytes);
+            session->prefs.write(Settings, bytes);
 
             Tovrin *window = shared::Tovrin();
             QVERIFY(window->isVisible());
@@ -204,18 +190,18 @@ private Q_SLOTS:
                 QCOMPARE(window->pos(), place);
             if (bytes.isEmpty())
                 QCOMPARE(window->pos(), QPoint(0, 0));
-            closeAll();
+            closeAllWindows();
         }
-        QVERIFY2(messages->all().isEmpty(), qPrintable(messages->all().join(QLatin1Char('\n'))));
+        QVERIFY2(session->messages.all().isEmpty(), qPrintable(session->messages.all().join(QLatin1Char('\n'))));
     }
 
     void settingsFileIsAFolder()
     {
-        QVERIFY(QDir(prefs->folder()).mkdir(Settings));
+        QVERIFY(QDir(session->prefs.folder()).mkdir(Settings));
         Tovrin *window = shared::Tovrin();
         QVERIFY(window->isVisible());
-        QCOMPARE(messages->shown.size(), 1);
-        QVERIFY2(messages->shown[0].contains(prefs->file(Settings)), qPrintable(messages->shown[0]));
+        QCOMPARE(session->messages.shown.size(), 1);
+        QVERIFY2(session->messages.shown[0].contains(session->prefs.file(Settings)), qPrintable(session->messages.shown[0]));
     }
 };
 

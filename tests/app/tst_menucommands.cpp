@@ -14,13 +14,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 class MenuCommandsTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TemporaryPreferences> prefs;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<QuitRecorder> quits;
+    std::optional<TestSession> session;
 
     static void showMenus(Tovrin *window)
     {
@@ -31,18 +31,12 @@ class MenuCommandsTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        prefs = std::make_unique<TemporaryPreferences>();
-        messages = std::make_unique<MessageRecorder>();
-        quits = std::make_unique<QuitRecorder>();
+        session.emplace(QDateTime::currentDateTime());
     }
 
     void cleanup()
     {
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        quits.reset();
-        messages.reset();
-        prefs.reset();
+        session.reset();
     }
 
     void accessorsFindTheItemsByName()
@@ -81,13 +75,13 @@ private Q_SLOTS:
         QVERIFY(window->Timer1()->isActive());
         QVERIFY(!window->_FileQuit_Action());
         QVERIFY(!window->Timer1()->isActive());
-        QVERIFY(quits->codes.isEmpty()); // the handler leaves the quitting to the default handling
+        QVERIFY(session->quits.codes.isEmpty()); // the handler leaves the quitting to the default handling
 
         window->Timer1()->start();
         window->FileQuit()->trigger();
         QVERIFY(window->isClosed());
-        QCOMPARE(quits->codes, QList<int>{0});
-        QCOMPARE(prefs->read(QStringLiteral("QRVL")), QByteArray::fromHex("c8007800"));
+        QCOMPARE(session->quits.codes, QList<int>{0});
+        QCOMPARE(session->prefs.read(QStringLiteral("QRVL")), QByteArray::fromHex("c8007800"));
     }
 
     void ctrlQQuits()
@@ -97,8 +91,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(window->isClosed());
-        QCOMPARE(quits->codes, QList<int>{0});
-        QCOMPARE(prefs->read(QStringLiteral("QRVL")).size(), 4);
+        QCOMPARE(session->quits.codes, QList<int>{0});
+        QCOMPARE(session->prefs.read(QStringLiteral("QRVL")).size(), 4);
     }
 
     void reminderShowsTheOneEditorUnpreset()
@@ -114,7 +108,7 @@ private Q_SLOTS:
         window->Reminder()->trigger();
         QCOMPARE(shared::OptionsWin(), editor);
         QCOMPARE(editor->MessTxt()->toPlainText(), QStringLiteral("unsaved"));
-        QVERIFY(quits->codes.isEmpty());
+        QVERIFY(session->quits.codes.isEmpty());
     }
 
     void editItemsActOnTheFocusedTextField()

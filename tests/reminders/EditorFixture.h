@@ -104,11 +104,4 @@ private:
     void (*m_previousHandler)(int) = nullptr;
 };
 
-inline void closeAllWindows()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        widget->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 }

@@ -56,26 +56,17 @@ class CheckOffTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TemporaryPreferences> prefs;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<QuitRecorder> quits;
+    std::optional<TestSession> session;
 
 private Q_SLOTS:
     void init()
     {
-        prefs = std::make_unique<TemporaryPreferences>();
-        messages = std::make_unique<MessageRecorder>();
-        quits = std::make_unique<QuitRecorder>();
-        Clock::set(QDateTime(QDate(2026, 1, 31), QTime(10, 0)));
+        session.emplace(QDateTime(QDate(2026, 1, 31), QTime(10, 0)));
     }
 
     void cleanup()
     {
-        closeAllWindows();
-        Clock::release();
-        quits.reset();
-        messages.reset();
-        prefs.reset();
+        session.reset();
     }
 
     void checksInTheirOrder_data()
@@ -126,14 +117,14 @@ private Q_SLOTS:
         QFETCH(QString, message);
         for (const QDate today : {QDate(2026, 1, 31), QDate(2028, 2, 3)}) {
             Clock::set(QDateTime(today, QTime(10, 0)));
-            messages->clear();
+            session->messages.clear();
             OptionsWin *editor = openEditor();
             const OptionsWinProbe probe{editor};
             enter(editor, inputs);
 
             QTest::mouseClick(editor->AddButton(), Qt::LeftButton);
 
-            QCOMPARE(messages->shown, message.isEmpty() ? QStringList() : QStringList{message});
+            QCOMPARE(session->messages.shown, message.isEmpty() ? QStringList() : QStringList{message});
             QCOMPARE(editor->ReminderList()->count(), message.isEmpty() ? 1 : 0);
             QVERIFY(probe.inStep());
             QCOMPARE(probe.Flagged(), message.isEmpty());
@@ -177,7 +168,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(editor->AddButton(), Qt::LeftButton);
 
-        QVERIFY(messages->all().isEmpty());
+        QVERIFY(session->messages.all().isEmpty());
         QCOMPARE(rows(editor), QStringList{row});
         QCOMPARE(probe.Tm().back(), time);
         QCOMPARE(probe.OnThe().back(), on);
@@ -199,14 +190,14 @@ private Q_SLOTS:
 
     void failedAddAmongStoredReminders()
     {
-        prefs->write(QStringLiteral("QRVN"), lunchAndGym() + record("8:00 AM", "7", "False", "Market"));
+        session->prefs.write(QStringLiteral("QRVN"), lunchAndGym() + record("8:00 AM", "7", "False", "Market"));
         OptionsWin *editor = openEditor();
         const OptionsWinProbe probe{editor};
 
         // Fails at the last check, after the time and the date were appended.
         enter(editor, dated(6, 45, 2, 7, 4, "2026", QStringLiteral("   ")));
         QTest::mouseClick(editor->AddButton(), Qt::LeftButton);
-        QCOMPARE(messages->shown, QStringList{"Please enter a message."});
+        QCOMPARE(session->messages.shown, QStringList{"Please enter a message."});
         QCOMPARE(editor->ReminderList()->count(), 3);
         QVERIFY(probe.inStep());
         QCOMPARE(probe.Tm().back(), QByteArray("8:00 AM"));
@@ -218,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(probe.inStep());
 
         QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
-        QCOMPARE(prefs->read(QStringLiteral("QRVN")), lunchAndGym() + record("8:00 AM", "7", "False", "Market")
+        QCOMPARE(session->prefs.read(QStringLiteral("QRVN")), lunchAndGym() + record("8:00 AM", "7", "False", "Market")
                                                           + record("6:45 PM", "7/4/26", "True", "Fireworks"));
     }
 
@@ -231,8 +222,8 @@ private Q_SLOTS:
         QTest::mouseClick(editor->AddButton(), Qt::LeftButton);
         QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
 
-        QVERIFY(messages->all().isEmpty());
-        QCOMPARE(prefs->read(QStringLiteral("QRVN")), lunchAndGym());
+        QVERIFY(session->messages.all().isEmpty());
+        QCOMPARE(session->prefs.read(QStringLiteral("QRVN")), lunchAndGym());
     }
 };
 

@@ -36,29 +36,20 @@ class DeleteCancelSaveTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TemporaryPreferences> prefs;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<QuitRecorder> quits;
+    std::optional<TestSession> session;
 
-    QByteArray storedFile() const { return prefs->read(QStringLiteral("QRVN")); }
+    QByteArray storedFile() const { return session->prefs.read(QStringLiteral("QRVN")); }
 
 private Q_SLOTS:
     void init()
     {
-        prefs = std::make_unique<TemporaryPreferences>();
-        messages = std::make_unique<MessageRecorder>();
-        quits = std::make_unique<QuitRecorder>();
-        Clock::set(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
-        prefs->write(QStringLiteral("QRVN"), Breakfast + Swim + Dentist);
+        session.emplace(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+        session->prefs.write(QStringLiteral("QRVN"), Breakfast + Swim + Dentist);
     }
 
     void cleanup()
     {
-        closeAllWindows();
-        Clock::release();
-        quits.reset();
-        messages.reset();
-        prefs.reset();
+        session.reset();
     }
 
     void deletingTheFirstOfThreeThenSaving()
@@ -79,7 +70,7 @@ private Q_SLOTS:
         QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
         QCOMPARE(storedFile(), Swim + Dentist);
         QVERIFY(editor->isClosed());
-        QVERIFY(messages->all().isEmpty());
+        QVERIFY(session->messages.all().isEmpty());
     }
 
     void deletingTheLastRow()
@@ -97,7 +88,7 @@ private Q_SLOTS:
 
     void deletingTheOnlyRowThenSavingLeavesAnEmptyFile()
     {
-        prefs->write(QStringLiteral("QRVN"), Swim);
+        session->prefs.write(QStringLiteral("QRVN"), Swim);
         OptionsWin *editor = openEditor();
         const OptionsWinProbe probe{editor};
         clickRow(editor, 0);
@@ -106,7 +97,7 @@ private Q_SLOTS:
         QVERIFY(probe.inStep());
 
         QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
-        QVERIFY(QFileInfo(prefs->file(QStringLiteral("QRVN"))).isFile());
+        QVERIFY(QFileInfo(session->prefs.file(QStringLiteral("QRVN"))).isFile());
         QCOMPARE(storedFile(), QByteArray());
     }
 
@@ -120,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(!OptionsWinProbe{editor}.Flagged());
 
         QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
-        QVERIFY(messages->asked.isEmpty());
+        QVERIFY(session->messages.asked.isEmpty());
         QVERIFY(editor->isClosed());
     }
 
@@ -129,10 +120,10 @@ private Q_SLOTS:
         OptionsWin *editor = openEditor();
         clickRow(editor, 1);
         QTest::mouseClick(editor->DeleteButton(), Qt::LeftButton);
-        messages->answer = MessageBox::Answer::No;
+        session->messages.answer = MessageBox::Answer::No;
         QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
 
-        QCOMPARE(messages->asked, QStringList{"Do you wish to save first ?"});
+        QCOMPARE(session->messages.asked, QStringList{"Do you wish to save first ?"});
         QVERIFY(editor->isClosed());
         QCOMPARE(storedFile(), Breakfast + Swim + Dentist);
         closeAllWindows();
@@ -143,7 +134,7 @@ private Q_SLOTS:
     {
         OptionsWin *editor = openEditor();
         addWeekly(editor, QStringLiteral("Stretch"));
-        messages->answer = MessageBox::Answer::Yes;
+        session->messages.answer = MessageBox::Answer::Yes;
 
         QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
         QVERIFY(!editor->isClosed());
@@ -152,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(storedFile(), Breakfast + Swim + Dentist);
 
         QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
-        QCOMPARE(messages->asked, QStringList({"Do you wish to save first ?", "Do you wish to save first ?"}));
+        QCOMPARE(session->messages.asked, QStringList({"Do you wish to save first ?", "Do you wish to save first ?"}));
         QCOMPARE(shared::OptionsWin(), editor);
         QCOMPARE(editor->ReminderList()->count(), 4);
     }
@@ -160,11 +151,11 @@ private Q_SLOTS:
     void saveWithoutChangesRewritesTheFile()
     {
         OptionsWin *editor = openEditor();
-        prefs->write(QStringLiteral("QRVN"), Swim);
+        session->prefs.write(QStringLiteral("QRVN"), Swim);
         QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
         QCOMPARE(storedFile(), Breakfast + Swim + Dentist);
         QVERIFY(editor->isClosed());
-        QVERIFY(messages->all().isEmpty());
+        QVERIFY(session->messages.all().isEmpty());
     }
 
     void failedSaveKeepsTheFileAndTheEditor_data()
@@ -179,8 +170,8 @@ private Q_SLOTS:
         QFETCH(bool, folderUnderAFile);
         const QByteArray xdgBefore = qgetenv("XDG_CONFIG_HOME");
         if (folderUnderAFile) {
-            prefs->write(QStringLiteral("blocker"), "not a folder");
-            qputenv("XDG_CONFIG_HOME", prefs->file(QStringLiteral("blocker/config")).toLocal8Bit());
+            session->prefs.write(QStringLiteral("blocker"), "not a folder");
+            qputenv("XDG_CONFIG_HOME", session->prefs.file(QStringLiteral("blocker/config")).toLocal8Bit());
         }
         OptionsWin *editor = openEditor();
         const OptionsWinProbe probe{editor};
@@ -194,19 +185,19 @@ private Q_SLOTS:
         }
         qputenv("XDG_CONFIG_HOME", xdgBefore);
 
-        QCOMPARE(messages->shown.size(), 1);
-        const QString path = folderUnderAFile ? prefs->file(QStringLiteral("blocker/config/QRVN"))
-                                              : prefs->file(QStringLiteral("QRVN"));
-        QVERIFY2(messages->shown.first().contains(QStringLiteral("\"%1\" could not be used: ").arg(path)),
-                 qPrintable(messages->shown.first()));
-        QVERIFY(!messages->shown.first().endsWith(QStringLiteral(": ")));
+        QCOMPARE(session->messages.shown.size(), 1);
+        const QString path = folderUnderAFile ? session->prefs.file(QStringLiteral("blocker/config/QRVN"))
+                                              : session->prefs.file(QStringLiteral("QRVN"));
+        QVERIFY2(session->messages.shown.first().contains(QStringLiteral("\"%1\" could not be used: ").arg(path)),
+                 qPrintable(session->messages.shown.first()));
+        QVERIFY(!session->messages.shown.first().endsWith(QStringLiteral(": ")));
 
         QVERIFY(!editor->isClosed());
         QCOMPARE(shared::OptionsWin(), editor);
         QVERIFY(probe.Flagged());
         QCOMPARE(rows(editor), rowsBefore);
         QCOMPARE(storedFile(), Breakfast + Swim + Dentist);
-        QCOMPARE(prefs->read(QStringLiteral("blocker")), folderUnderAFile ? QByteArray("not a folder") : QByteArray());
+        QCOMPARE(session->prefs.read(QStringLiteral("blocker")), folderUnderAFile ? QByteArray("not a folder") : QByteArray());
     }
 };
 

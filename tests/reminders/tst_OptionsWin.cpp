@@ -13,15 +13,15 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <optional>
+
 using namespace fixture;
 
 class OptionsWinTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TemporaryPreferences> prefs;
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<QuitRecorder> quits;
+    std::optional<TestSession> session;
 
     static QString shownText(const QWidget *control)
     {
@@ -39,24 +39,17 @@ class OptionsWinTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        prefs = std::make_unique<TemporaryPreferences>();
-        messages = std::make_unique<MessageRecorder>();
-        quits = std::make_unique<QuitRecorder>();
-        Clock::set(QDateTime(QDate(2031, 7, 4), QTime(10, 0)));
+        session.emplace(QDateTime(QDate(2031, 7, 4), QTime(10, 0)));
     }
 
     void cleanup()
     {
-        closeAllWindows();
-        Clock::release();
-        quits.reset();
-        messages.reset();
-        prefs.reset();
+        session.reset();
     }
 
     void openingFromTheMenu()
     {
-        prefs->write(QStringLiteral("QRVN"), lunchAndGym());
+        session->prefs.write(QStringLiteral("QRVN"), lunchAndGym());
         OptionsWin *editor = shared::OptionsWin();
         const OptionsWinProbe probe{editor};
 
@@ -82,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(editor->focusWidget(), editor->MessTxt());
         QCOMPARE(rows(editor).size(), 2);
         QVERIFY(probe.inStep());
-        QVERIFY(messages->all().isEmpty());
+        QVERIFY(session->messages.all().isEmpty());
 
         editor->show();
         QCOMPARE(editor->minimumSize(), editor->maximumSize());
@@ -202,7 +195,7 @@ private Q_SLOTS:
 
     void clickingADayPresetsTheEditor()
     {
-        prefs->write(QStringLiteral("QRVN"), lunchAndGym());
+        session->prefs.write(QStringLiteral("QRVN"), lunchAndGym());
         Tovrin *main = shared::Tovrin();
         CustomCalendarClass *calendar = main->myCalendar();
         calendar->ClickDate(*calendar, QStringLiteral("March"), 15, 2026, 3, true, QStringLiteral("Sunday"), 12, 74);
@@ -221,7 +214,7 @@ private Q_SLOTS:
         // While it is open, a second click reaches the same editor and changes only the date.
         editor->OccurButton()->setChecked(true);
         editor->MessTxt()->setPlainText(QStringLiteral("kept"));
-        prefs->write(QStringLiteral("QRVN"), QByteArray());
+        session->prefs.write(QStringLiteral("QRVN"), QByteArray());
         calendar->ClickDate(*calendar, QStringLiteral("December"), 31, 2027, 12, false, QStringLiteral("Friday"),
                             53, 365);
         QCOMPARE(shared::OptionsWin(), editor);
@@ -235,9 +228,9 @@ private Q_SLOTS:
 
     void sharedInstanceIsReadOnlyWhenMade()
     {
-        prefs->write(QStringLiteral("QRVN"), lunchAndGym());
+        session->prefs.write(QStringLiteral("QRVN"), lunchAndGym());
         OptionsWin *editor = shared::OptionsWin();
-        prefs->write(QStringLiteral("QRVN"), record("1:00 AM", "3", "False", "Later"));
+        session->prefs.write(QStringLiteral("QRVN"), record("1:00 AM", "3", "False", "Later"));
 
         QCOMPARE(shared::OptionsWin(), editor);
         QCOMPARE(rows(editor).size(), 2);
@@ -250,7 +243,7 @@ private Q_SLOTS:
 
     void workedExampleBothWays()
     {
-        prefs->write(QStringLiteral("QRVN"), lunchAndGym());
+        session->prefs.write(QStringLiteral("QRVN"), lunchAndGym());
         const OptionsWinProbe probe{shared::OptionsWin()};
 
         QCOMPARE(rows(probe.editor), QStringList({"3:05 PM 3/15/26 Lunch", "9:30 AM Monday Gym"}));
@@ -259,9 +252,9 @@ private Q_SLOTS:
         QCOMPARE(probe.DValue(), std::vector<bool>({false, true, false}));
         QCOMPARE(probe.myMsg(), std::vector<QByteArray>({"", "Lunch", "Gym"}));
 
-        prefs->write(QStringLiteral("QRVN"), QByteArray());
+        session->prefs.write(QStringLiteral("QRVN"), QByteArray());
         probe.Savenotes();
-        QCOMPARE(prefs->read(QStringLiteral("QRVN")), lunchAndGym());
+        QCOMPARE(session->prefs.read(QStringLiteral("QRVN")), lunchAndGym());
         QCOMPARE(lunchAndGym().size(), 47);
     }
 
@@ -288,7 +281,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, useDate);
         QFETCH(QString, row);
         QFETCH(bool, dated);
-        prefs->write(QStringLiteral("QRVN"), record("8:00 AM", date, useDate, "Note"));
+        session->prefs.write(QStringLiteral("QRVN"), record("8:00 AM", date, useDate, "Note"));
         const OptionsWinProbe probe{shared::OptionsWin()};
         QCOMPARE(rows(probe.editor), QStringList{row});
         QCOMPARE(probe.DValue().at(1), dated);
@@ -298,14 +291,14 @@ private Q_SLOTS:
     {
         const QByteArray message = QStringLiteral("  Caf\u00e9 \u2615\nat noon  ").toUtf8();
         const QByteArray file = record("12:00 PM", "6/1/26", "True", message) + record("1:00 PM", "4", "False", " ");
-        prefs->write(QStringLiteral("QRVN"), file);
+        session->prefs.write(QStringLiteral("QRVN"), file);
         const OptionsWinProbe probe{shared::OptionsWin()};
 
         QCOMPARE(rows(probe.editor),
                  QStringList({QStringLiteral("12:00 PM 6/1/26   Caf\u00e9 \u2615\nat noon  "), "1:00 PM Wednesday  "}));
         QCOMPARE(probe.myMsg().at(1), message);
         probe.Savenotes();
-        QCOMPARE(prefs->read(QStringLiteral("QRVN")), file);
+        QCOMPARE(session->prefs.read(QStringLiteral("QRVN")), file);
     }
 
     void fileEndingInsideARecord_data()
@@ -329,12 +322,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, rows);
         QFETCH(QByteArray, lastMessage);
-        prefs->write(QStringLiteral("QRVN"), file);
+        session->prefs.write(QStringLiteral("QRVN"), file);
         const OptionsWinProbe probe{shared::OptionsWin()};
         QCOMPARE(fixture::rows(probe.editor), rows);
         QVERIFY(probe.inStep());
         QCOMPARE(probe.myMsg().back(), lastMessage);
-        QVERIFY(messages->all().isEmpty());
+        QVERIFY(session->messages.all().isEmpty());
     }
 
     void randomBytesNeverBreakTheEditor()
@@ -343,7 +336,7 @@ private Q_SLOTS:
         for (int round = 0; round < 40; ++round) {
             QByteArray bytes(random.bounded(1, 4000), '\0');
             random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
-            prefs->write(QStringLiteral("QRVN"), bytes);
+            session->prefs.write(QStringLiteral("QRVN"), bytes);
 
             const OptionsWinProbe probe{shared::OptionsWin()};
             QVERIFY(probe.inStep());
@@ -355,22 +348,22 @@ private Q_SLOTS:
             QCOMPARE(shared::OptionsWin()->ReminderList()->count(), count);
             closeAllWindows();
         }
-        QVERIFY(messages->all().isEmpty());
+        QVERIFY(session->messages.all().isEmpty());
     }
 
     void savingNoRemindersLeavesAnEmptyFile()
     {
         const OptionsWinProbe probe{shared::OptionsWin()};
         probe.Savenotes();
-        QVERIFY(QFileInfo(prefs->file(QStringLiteral("QRVN"))).isFile());
-        QCOMPARE(prefs->read(QStringLiteral("QRVN")), QByteArray());
+        QVERIFY(QFileInfo(session->prefs.file(QStringLiteral("QRVN"))).isFile());
+        QCOMPARE(session->prefs.read(QStringLiteral("QRVN")), QByteArray());
         probe.editor->close();
         QCOMPARE(shared::OptionsWin()->ReminderList()->count(), 0);
     }
 
     void clickOnARowEnablesDelete()
     {
-        prefs->write(QStringLiteral("QRVN"), lunchAndGym());
+        session->prefs.write(QStringLiteral("QRVN"), lunchAndGym());
         OptionsWin *editor = openEditor();
         clickRow(editor, 1);
         QVERIFY(editor->DeleteButton()->isEnabled());

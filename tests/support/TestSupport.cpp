@@ -1,9 +1,12 @@
 #include "TestSupport.h"
 
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/Speech.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QWidget>
 
 MessageRecorder::MessageRecorder()
 {
@@ -78,4 +81,22 @@ QuitRecorder::QuitRecorder()
 QuitRecorder::~QuitRecorder()
 {
     Application::setQuitHook({});
+}
+
+void closeAllWindows()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        widget->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TestSession::TestSession(const QDateTime &now)
+{
+    Clock::set(now);
+}
+
+TestSession::~TestSession()
+{
+    closeAllWindows();
+    Clock::release();
 }

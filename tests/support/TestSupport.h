@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -60,4 +61,20 @@ public:
     ~QuitRecorder();
 
     QList<int> codes;
+};
+
+// Closes every top-level window and lets the closed ones go.
+void closeAllWindows();
+
+// What a test of the application's windows runs in: its own preferences folder, recorded
+// message boxes and quits, and the clock pinned to a moment. Ends by closing every window.
+class TestSession
+{
+public:
+    explicit TestSession(const QDateTime &now);
+    ~TestSession();
+
+    TemporaryPreferences prefs;
+    MessageRecorder messages;
+    QuitRecorder quits;
 };
