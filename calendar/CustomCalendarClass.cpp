@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Graphics.h"
+#include "platform/EnglishNames.h"
 #include "platform/MessageBox.h"
 #include "platform/NilObjectError.h"
 #include "platform/PictureExportDialog.h"
@@ -14,18 +15,6 @@
 #include <stdexcept>
 
 namespace {
-const std::array<QString, 12> MonthNames = {
-    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-    QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"),
-    QStringLiteral("July"), QStringLiteral("August"), QStringLiteral("September"),
-    QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December"),
-};
-const std::array<QString, 7> DayNames = {
-    QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-    QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
-    QStringLiteral("Saturday"),
-};
-
 const Picture &imageOf(const Cell &cell)
 {
     if (!cell.Image)
@@ -118,7 +107,7 @@ bool CustomCalendarClass::FontCheck(const QString &name)
 
 QString CustomCalendarClass::DisplayMonthName(qint64 month) const
 {
-    return month >= 1 && month <= 12 ? MonthNames[month - 1] : QString();
+    return EnglishNames::month(month);
 }
 
 QString CustomCalendarClass::WhatMonth(qint64 month) const
@@ -166,7 +155,7 @@ qint64 CustomCalendarClass::onScratchDate(qint64 month, qint64 day, qint64 year,
 QString CustomCalendarClass::IsWeekDay(qint64 month, qint64 day, qint64 year)
 {
     const qint64 weekday = GetDayOfWeek(month, day, year);
-    return weekday >= 1 && weekday <= 7 ? DayNames[weekday - 1] : QString();
+    return EnglishNames::weekday(weekday);
 }
 
 bool CustomCalendarClass::IsAWeekEnd(qint64 month, qint64 day, qint64 year)

@@ -1,6 +1,7 @@
 #include "reminders/OptionsWin.h"
 
 #include "app/Tovrin.h"
+#include "platform/EnglishNames.h"
 #include "platform/MessageBox.h"
 #include "reminders/ReminderFile.h"
 
@@ -17,31 +18,7 @@
 #include <array>
 
 namespace {
-const std::array<QString, 12> MonthNames{
-    QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-    QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-    QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-    QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December"),
-};
-
-// Indexed by weekday number - 1: 1 is Sunday.
-const std::array<QString, 7> WeekdayNames{
-    QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
-    QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday"),
-};
-
 constexpr qsizetype MaxFieldBytes = 255;
-
-bool isLeapYear(qint64 year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-qint64 daysInMonth(qint64 year, qint64 month)
-{
-    static constexpr qint64 days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
-}
 
 QFont sized(QFont font)
 {
@@ -229,7 +206,7 @@ void OptionsWin::DayOption_Open(QComboBox &menu)
 
 void OptionsWin::MonthOption_Open(QComboBox &menu)
 {
-    for (const QString &name : MonthNames)
+    for (const QString &name : EnglishNames::Months)
         menu.addItem(name);
 }
 
@@ -299,8 +276,8 @@ void OptionsWin::AddButton_Action()
 void OptionsWin::OccurOption_Open(QComboBox &menu)
 {
     // Monday first, Sunday last.
-    for (std::size_t i = 1; i <= WeekdayNames.size(); ++i)
-        menu.addItem(WeekdayNames[i % WeekdayNames.size()]);
+    for (std::size_t i = 1; i <= EnglishNames::Weekdays.size(); ++i)
+        menu.addItem(EnglishNames::Weekdays[i % EnglishNames::Weekdays.size()]);
 }
 
 void OptionsWin::HourOption_Open(QComboBox &menu)
@@ -365,7 +342,7 @@ void OptionsWin::CheckOff()
             return refuse(QStringLiteral("Please enter a valid year."));
         // Only a day beyond the month's length in that year does not exist.
         const QString month = getMonth(m_MonthOption->currentText());
-        if (m_DayOption->currentText().toLongLong() > daysInMonth(year.toLongLong(), month.toLongLong()))
+        if (m_DayOption->currentText().toLongLong() > QDate(year.toInt(), month.toInt(), 1).daysInMonth())
             return refuse(QStringLiteral("Invalid date. Please check your settings and try again."));
         const QString date = month + QLatin1Char('/') + m_DayOption->currentText() + QLatin1Char('/') + year.mid(2, 2);
         OnThe.push_back(date.toUtf8());
@@ -400,12 +377,12 @@ void OptionsWin::CheckOff()
 
 QString OptionsWin::getMonth(const QString &name)
 {
-    return numberOf(MonthNames, name);
+    return numberOf(EnglishNames::Months, name);
 }
 
 QString OptionsWin::getDay(const QString &name)
 {
-    return numberOf(WeekdayNames, name);
+    return numberOf(EnglishNames::Weekdays, name);
 }
 
 void OptionsWin::getNotes()
@@ -447,9 +424,9 @@ int OptionsWin::selectedRow() const
 
 QString OptionsWin::getDayofWeek(const QString &number)
 {
-    for (std::size_t i = 0; i < WeekdayNames.size(); ++i) {
+    for (std::size_t i = 0; i < EnglishNames::Weekdays.size(); ++i) {
         if (number == QString::number(i + 1))
-            return WeekdayNames[i];
+            return EnglishNames::Weekdays[i];
     }
     return {};
 }
