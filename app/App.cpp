@@ -7,5 +7,5 @@ App::App(int &argc, char **argv)
 
 QString App::ownershipNotice()
 {
-    return QStringLiteral("Copyright \u00A9 2026 The Quorvel developers. All rights reserved.");
+    return QStringLiteral("\u00A9 2026 The Quorvel developers");
 }
