@@ -340,9 +340,12 @@ void OptionsWin::CheckOff()
         const QString year = m_YearTxt->text();
         if (year.trimmed().size() <= 3)
             return refuse(QStringLiteral("Please enter a valid year."));
-        // Only a day beyond the month's length in that year does not exist.
+        // Only a day beyond the month's length in that year does not exist. QDate counts no
+        // year 0; the Gregorian year 0 has the months of 2000.
         const QString month = getMonth(m_MonthOption->currentText());
-        if (m_DayOption->currentText().toLongLong() > QDate(year.toInt(), month.toInt(), 1).daysInMonth())
+        const int yearNumber = year.toInt();
+        if (m_DayOption->currentText().toLongLong()
+            > QDate(yearNumber == 0 ? 2000 : yearNumber, month.toInt(), 1).daysInMonth())
             return refuse(QStringLiteral("Invalid date. Please check your settings and try again."));
         const QString date = month + QLatin1Char('/') + m_DayOption->currentText() + QLatin1Char('/') + year.mid(2, 2);
         OnThe.push_back(date.toUtf8());

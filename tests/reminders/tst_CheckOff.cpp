@@ -100,6 +100,10 @@ private Q_SLOTS:
         QTest::newRow("29 February 2000") << dated(3, 5, 2, 2, 29, "2000", "x") << QString();
         QTest::newRow("15 April") << dated(3, 5, 2, 4, 15, "2026", "x") << QString();
         QTest::newRow("31 December") << dated(3, 5, 2, 12, 31, "2026", "x") << QString();
+        QTest::newRow("15 March 0000") << dated(3, 5, 2, 3, 15, "0000", "x") << QString();
+        QTest::newRow("29 February 0000") << dated(3, 5, 2, 2, 29, "0000", "x") << QString();
+        QTest::newRow("29 February 0100") << dated(3, 5, 2, 2, 29, "0100", "x")
+                                          << "Invalid date. Please check your settings and try again.";
         QTest::newRow("weekly, no occurrence") << weekly(3, 5, 2, 0, "x")
                                                << "Please select an Occurrence before continuing.";
         QTest::newRow("weekly, empty year") << weekly(3, 5, 2, 1, "x") << QString();
