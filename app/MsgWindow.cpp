@@ -64,6 +64,9 @@ void MsgWindow::_CreateControls0()
     QPalette palette = m_Msg->palette();
     palette.setColor(QPalette::Base, Qt::black);
     palette.setColor(QPalette::Text, QColor(255, 254, 254));
+    // The selection is hidden while the area has no focus: drawn then in the area's own colours.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::black);
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(255, 254, 254));
     m_Msg->setPalette(palette);
     m_Msg->setPlainText(QStringLiteral("xxxxxxx"));
 

@@ -122,6 +122,34 @@ private slots:
         QCOMPARE(alert->Msg()->toPlainText(), QStringLiteral("Dentist"));
     }
 
+    void selectionShowsOnlyWhileTheTextAreaIsFocused()
+    {
+        MsgWindow *alert = openAlert(QStringLiteral("WWWWWWWWWWWW"));
+        alert->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(alert));
+        alert->Msg()->setFocus();
+        alert->Msg()->selectAll();
+
+        // The text is near white on black: any bluish pixel is the selection's highlight.
+        const auto highlighted = [alert] {
+            const QImage image = alert->Msg()->grab().toImage();
+            for (int y = 0; y < 20; ++y) {
+                for (int x = 0; x < 150; ++x) {
+                    const QColor color = image.pixelColor(x, y);
+                    if (color.blue() - color.red() > 40)
+                        return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(highlighted());
+
+        alert->PushButton1()->setFocus();
+        QVERIFY(!alert->Msg()->hasFocus());
+        QVERIFY(alert->Msg()->textCursor().hasSelection());
+        QVERIFY(!highlighted());
+    }
+
     void closingOneAlertLeavesTheOthersOpen_data()
     {
         QTest::addColumn<bool>("byReturn");
