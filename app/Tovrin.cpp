@@ -1,6 +1,7 @@
 #include "app/Tovrin.h"
 
 #include "app/Menu.h"
+#include "app/ReminderMoment.h"
 #include "app/aboutWindow.h"
 #include "app/MsgWindow.h"
 #include "calendar/CustomCalendarClass.h"
@@ -25,7 +26,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -72,46 +72,6 @@ qint16 clampToInt16(qint64 value)
 {
     return qint16(std::clamp<qint64>(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
-
-// The current moment written in the reminder editor's own forms, "3:05 PM" and "3/15/26",
-// whatever the system's locale: its short formats ("15:05" in most of the world) would never
-// equal a stored reminder. Written once per pass into fixed buffers, since the watch runs
-// every millisecond.
-class ReminderMoment
-{
-public:
-    explicit ReminderMoment(const QDateTime &moment)
-        : day(moment.date())
-        , weekday(double(Date(moment).DayOfWeek()))
-    {
-        const int hour = moment.time().hour();
-        m_timeLength = write(m_time, "%d:%02d %s", (hour + 11) % 12 + 1, moment.time().minute(),
-                             hour < 12 ? "AM" : "PM");
-        m_dateLength = write(m_date, "%d/%d/%02d", day.month(), day.day(), (day.year() % 100 + 100) % 100);
-    }
-
-    QStringView time() const { return QStringView(m_time, m_timeLength); }
-    QStringView date() const { return QStringView(m_date, m_dateLength); }
-
-    const QDate day;
-    const double weekday; // 1 Sunday ... 7 Saturday
-
-private:
-    // In UTF-16, as the reminders are held: comparing is then a plain memory comparison.
-    template<std::size_t N, typename... Args>
-    static qsizetype write(char16_t (&text)[N], const char *format, Args... args)
-    {
-        char bytes[N];
-        const int length = std::clamp(std::snprintf(bytes, N, format, args...), 0, int(N) - 1);
-        std::copy(bytes, bytes + length, text);
-        return length;
-    }
-
-    char16_t m_time[16];
-    char16_t m_date[32];
-    qsizetype m_timeLength;
-    qsizetype m_dateLength;
-};
 }
 
 Tovrin::Tovrin() = default;
