@@ -29,17 +29,6 @@ QByteArray field(const QByteArray &text)
     return char(text.size()) + text;
 }
 
-QList<MsgWindow *> openAlerts()
-{
-    QList<MsgWindow *> alerts;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *alert = qobject_cast<MsgWindow *>(window);
-        if (alert && alert->isVisible() && !alert->isClosed())
-            alerts.append(alert);
-    }
-    return alerts;
-}
-
 // The messages of the alerts in the order in which they were shown.
 class AlertLog : public QObject
 {
@@ -102,7 +91,7 @@ private slots:
 
     void cleanup()
     {
-        for (MsgWindow *alert : openAlerts())
+        for (MsgWindow *alert : openWindows<MsgWindow>())
             alert->close();
         QCOMPARE(messages.all(), QStringList());
     }
@@ -162,7 +151,7 @@ private slots:
         Clock::advance(1'000);
         tick();
         QCOMPARE(alerts->shown.size(), 1);
-        QCOMPARE(openAlerts().size(), 1);
+        QCOMPARE(openWindows<MsgWindow>().size(), 1);
     }
 
     void firesNothingAtOtherMoments_data()
@@ -233,10 +222,10 @@ private slots:
         const auto rTime = window->rTime;
         const auto rDate = window->rDate;
         const auto rMessage = window->rMessage;
-        QList<MsgWindow *> open = openAlerts();
+        QList<MsgWindow *> open = openWindows<MsgWindow>();
         QCOMPARE(open.size(), 3);
         QTest::mouseClick(open.first()->PushButton1(), Qt::LeftButton);
-        QCOMPARE(openAlerts().size(), 2);
+        QCOMPARE(openWindows<MsgWindow>().size(), 2);
         QCOMPARE(window->rTime, rTime);
         QCOMPARE(window->rDate, rDate);
         QCOMPARE(window->rMessage, rMessage);
@@ -309,7 +298,7 @@ private slots:
         load({reminder("3:05 PM", "3/15/26", "True", "Where am I?")});
         Clock::set(at(2026, 3, 15, 15, 5));
         tick();
-        const QList<MsgWindow *> open = openAlerts();
+        const QList<MsgWindow *> open = openWindows<MsgWindow>();
         QCOMPARE(open.size(), 1);
         MsgWindow *alert = open.first();
         QVERIFY(alert->isVisible());

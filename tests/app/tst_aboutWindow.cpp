@@ -29,17 +29,6 @@ QImage renderedCanvas(aboutWindow *window)
 {
     return window->Canvas1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
-
-QList<aboutWindow *> openAboutWindows()
-{
-    QList<aboutWindow *> open;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        auto *about = qobject_cast<aboutWindow *>(window);
-        if (about && about->isVisible() && !about->isClosed())
-            open.append(about);
-    }
-    return open;
-}
 }
 
 class tst_aboutWindow : public QObject
@@ -127,7 +116,7 @@ private slots:
         QTRY_VERIFY(!first);
         aboutWindow *second = shared::aboutWindow();
         QVERIFY(second->isVisible());
-        QCOMPARE(openAboutWindows(), QList<aboutWindow *>{second});
+        QCOMPARE(openWindows<aboutWindow>(), QList<aboutWindow *>{second});
     }
 
     void theAboutItemShowsTheOneWindow()
@@ -135,7 +124,7 @@ private slots:
         Tovrin *main = shared::Tovrin();
         main->AboutItem()->trigger();
         main->AboutItem()->trigger();
-        const QList<aboutWindow *> open = openAboutWindows();
+        const QList<aboutWindow *> open = openWindows<aboutWindow>();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first(), shared::aboutWindow());
         QCOMPARE(quits.codes, QList<int>());

@@ -21,16 +21,6 @@ class ReminderRoadTest : public QObject
 {
     Q_OBJECT
 
-    static QList<MsgWindow *> alerts()
-    {
-        QList<MsgWindow *> open;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *alert = qobject_cast<MsgWindow *>(widget); alert && alert->isVisible())
-                open.append(alert);
-        }
-        return open;
-    }
-
 private Q_SLOTS:
     void fromAClickOnADayToTheAlert()
     {
@@ -72,10 +62,10 @@ private Q_SLOTS:
 
         Clock::set(QDateTime(QDate(2026, 3, 15), QTime(15, 4, 59)));
         QTest::qWait(20);
-        QVERIFY(alerts().isEmpty());
+        QVERIFY(openWindows<MsgWindow>().isEmpty());
         Clock::set(QDateTime(QDate(2026, 3, 15), QTime(15, 5, 0)));
-        QTRY_COMPARE(alerts().size(), 1);
-        QCOMPARE(alerts().first()->Msg()->toPlainText(), QStringLiteral("Lunch"));
+        QTRY_COMPARE(openWindows<MsgWindow>().size(), 1);
+        QCOMPARE(openWindows<MsgWindow>().first()->Msg()->toPlainText(), QStringLiteral("Lunch"));
         QCOMPARE(spoken, QStringList{QStringLiteral("You wanted me to remind you ")});
 
         Speech::setHook({});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MessageBox.h"
+#include "platform/Window.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -78,3 +79,16 @@ public:
     MessageRecorder messages;
     QuitRecorder quits;
 };
+
+// The shown, not yet closed windows of one class, in the application's order.
+template<typename W>
+QList<W *> openWindows()
+{
+    QList<W *> open;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<W *>(widget);
+        if (window && window->isVisible() && !window->isClosed())
+            open.append(window);
+    }
+    return open;
+}
