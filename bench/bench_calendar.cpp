@@ -1,11 +1,10 @@
 // One full paint of the main window's month grid.
+#include "bench/BenchMain.h"
 #include "app/Tovrin.h"
 #include "calendar/CustomCalendarClass.h"
 #include "platform/Clock.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -31,13 +30,5 @@ BENCHMARK(PaintMonth)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir preferences; // never the user's own files
-    qputenv("XDG_CONFIG_HOME", preferences.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

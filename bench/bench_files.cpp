@@ -1,9 +1,8 @@
 // Reading and writing a reminders file of 10,000 records, and opening the main window.
+#include "bench/BenchMain.h"
 #include "app/Tovrin.h"
 #include "reminders/ReminderFile.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -63,16 +62,5 @@ BENCHMARK(OpenMainWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // The offscreen platform warns at every window; keep the figures readable.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir preferences;
-    qputenv("XDG_CONFIG_HOME", preferences.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 // The reminder watch runs every millisecond: one pass must cost far less than that, and an
 // idle application must cost little more CPU than a bare 1 ms timer.
+#include "bench/BenchMain.h"
 #include "app/Tovrin.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -9,7 +10,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -111,18 +111,5 @@ BENCHMARK(BM_IdleBareTimer)->Args({0, 10})->Iterations(1)->UseManualTime()->Unit
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir preferences; // never the user's own reminders
-    qputenv("XDG_CONFIG_HOME", preferences.path().toLocal8Bit());
-    Application app(argc, argv);
-    Application::setQuitHook([](int) {});
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared::Tovrin()->close();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
