@@ -24,11 +24,6 @@ ReminderRecord reminder(const char *time, const char *on, const char *useDate, c
     return {time, on, useDate, message.toUtf8()};
 }
 
-QByteArray field(const QByteArray &text)
-{
-    return char(text.size()) + text;
-}
-
 // The messages of the alerts in the order in which they were shown.
 class AlertLog : public QObject
 {

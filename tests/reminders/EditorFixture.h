@@ -33,11 +33,6 @@ struct OptionsWinProbe
 
 namespace fixture {
 
-inline QByteArray field(const QByteArray &text)
-{
-    return char(text.size()) + text;
-}
-
 inline QByteArray record(const QByteArray &time, const QByteArray &date, const QByteArray &useDate,
                          const QByteArray &message)
 {

@@ -64,6 +64,12 @@ public:
     QList<int> codes;
 };
 
+// One field of the reminders file as it stands on disk: a length byte, then the bytes.
+inline QByteArray field(const QByteArray &text)
+{
+    return char(text.size()) + text;
+}
+
 // Closes every top-level window and lets the closed ones go.
 void closeAllWindows();
 
