@@ -80,7 +80,6 @@ void Tovrin::Layout()
 {
     setMenuBar(shared::Menu());
     MenuHandler::onEnableMenuItems(menuBar(), this, [this] { Event_EnableMenuItems(); });
-    MenuHandler::bindStandardEditing(EditUndo(), EditCut(), EditCopy(), EditPaste(), EditClear());
     setWindowTitle(QStringLiteral("Quorvel"));
     setFrame(Qt::Window, CloseButton | MinimizeButton);
     setContentSize(274, 312);

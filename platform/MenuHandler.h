@@ -20,8 +20,4 @@ void bind(const QMenuBar *menuBar, const QString &name, QObject *context, std::f
 // Runs a handler before any of the menubar's menus is shown.
 void onEnableMenuItems(const QMenuBar *menuBar, QObject *context, std::function<void()> handler);
 
-// Gives the Undo, Cut, Copy, Paste and Clear items the standard editing of the focused
-// text field, and enables them as the menus show only where they can act.
-void bindStandardEditing(QAction *undo, QAction *cut, QAction *copy, QAction *paste, QAction *clear);
-
 }

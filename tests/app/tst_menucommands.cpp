@@ -5,9 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -111,40 +109,6 @@ private Q_SLOTS:
         QVERIFY(session->quits.codes.isEmpty());
     }
 
-    void editItemsActOnTheFocusedTextField()
-    {
-        Tovrin *window = shared::Tovrin();
-        QWidget host;
-        auto *line = new QLineEdit(QStringLiteral("hello world"), &host);
-        auto *area = new QPlainTextEdit(QStringLiteral("some text"), &host);
-        area->move(0, 40);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
-        host.activateWindow();
-        line->setFocus();
-        QVERIFY(QTest::qWaitForWindowActive(&host));
-
-        line->selectAll();
-        showMenus(window);
-        QVERIFY(window->EditCopy()->isEnabled());
-        window->EditCopy()->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hello world"));
-        window->EditClear()->trigger();
-        QCOMPARE(line->text(), QString());
-        showMenus(window); // as the user opens the menu again
-        window->EditUndo()->trigger();
-        QCOMPARE(line->text(), QStringLiteral("hello world"));
-
-        area->setFocus();
-        area->selectAll();
-        showMenus(window);
-        QVERIFY(!window->EditUndo()->isEnabled());
-        window->EditCut()->trigger();
-        QCOMPARE(area->toPlainText(), QString());
-        showMenus(window);
-        window->EditPaste()->trigger();
-        QCOMPARE(area->toPlainText(), QStringLiteral("some text"));
-    }
 };
 
 QTEST_MAIN(MenuCommandsTest)
