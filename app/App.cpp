@@ -5,6 +5,11 @@ App::App(int &argc, char **argv)
 {
 }
 
+QString App::version()
+{
+    return QStringLiteral(QUORVEL_VERSION);
+}
+
 QString App::ownershipNotice()
 {
     return QStringLiteral("\u00A9 2026 The Quorvel developers");

@@ -13,6 +13,7 @@ class App : public Application
 public:
     App(int &argc, char **argv);
 
+    static QString version();
     static QString ownershipNotice();
 
     int MajorVersion = 0;

@@ -51,14 +51,14 @@ void Startup::_NewAppInstance()
 {
     app = std::make_unique<App>(*argc, argv);
     app->setApplicationName(QStringLiteral("Quorvel"));
-    app->setApplicationVersion(QStringLiteral("5.1.1"));
-    app->MajorVersion = 5;
-    app->MinorVersion = 1;
-    app->BugVersion = 1;
+    app->setApplicationVersion(App::version());
+    app->MajorVersion = QUORVEL_VERSION_MAJOR;
+    app->MinorVersion = QUORVEL_VERSION_MINOR;
+    app->BugVersion = QUORVEL_VERSION_PATCH;
     app->NonReleaseVersion = 0;
     app->StageCode = 3;
     app->LongVersion = App::ownershipNotice();
-    app->ShortVersion = QStringLiteral("5.1.1");
+    app->ShortVersion = App::version();
     app->PackageInfo = QString();
     app->MenuBar = shared::Menu();
 }

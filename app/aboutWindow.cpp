@@ -58,7 +58,7 @@ void aboutWindow::_CreateControls0()
     m_Label1 = new QLabel(parent);
     m_Label1->setObjectName(QStringLiteral("Label1"));
     m_Label1->setGeometry(0, 132, 390, 108);
-    m_Label1->setText(QStringLiteral("Quorvel\u2122 \n\nVersion 5.1.1\n\n") + App::ownershipNotice());
+    m_Label1->setText(QStringLiteral("Quorvel\u2122 \n\nVersion %1\n\n").arg(App::version()) + App::ownershipNotice());
     m_Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_Label1->setWordWrap(true);
     m_Label1->setTextInteractionFlags(Qt::NoTextInteraction);
