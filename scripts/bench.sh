@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build}
-BUILD_DIR=$build_dir scripts/build.sh -DQUORVEL_BENCH=ON
+BUILD_DIR=$build_dir BUILD_TARGET=benchmarks scripts/build.sh -DQUORVEL_BENCH=ON
 
 export QT_QPA_PLATFORM=offscreen LANG=C LC_ALL=C
 XDG_CONFIG_HOME=$(mktemp -d) # never the user's own files

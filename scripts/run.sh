@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Quorvel.
+# Installs what is missing, builds the application alone (no tests, no benchmarks) and starts Quorvel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
-exec build/quorvel
+BUILD_TARGET=quorvel scripts/build.sh
+echo "Starting Quorvel"
+exec "${BUILD_DIR:-build}/quorvel"
