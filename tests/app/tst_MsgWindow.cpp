@@ -93,6 +93,7 @@ private slots:
         QTest::addColumn<bool>("scrolls");
         QTest::addRow("empty") << QString() << false;
         QTest::addRow("one line") << QStringLiteral("Call Anna") << false;
+        QTest::addRow("beyond ASCII") << QStringLiteral("Caf\u00e9 \u00fcber \u5348\u9910 \u2713") << false;
         QTest::addRow("markup shown as typed") << QStringLiteral("<b>bold</b> & <i>not</i>") << false;
         QTest::addRow("long, wrapping") << QStringLiteral("Take the blue folder to the office. ").repeated(20)
                                         << true;
