@@ -148,6 +148,10 @@ void Tovrin::_CreateControls0()
     m_TransSlider->setTickPosition(QSlider::TicksBelow);
     m_TransSlider->setFocusPolicy(Qt::NoFocus);
     connect(m_TransSlider, &QSlider::valueChanged, this, guarded([this] { TransSlider_ValueChanged(); }));
+
+    // The calendar grows down with a month of six rows; what it grows over must stay pressable.
+    m_DefaultBtn->raise();
+    m_TransSlider->raise();
 }
 
 void Tovrin::Timer1_Action()

@@ -129,6 +129,24 @@ private Q_SLOTS:
         QCOMPARE(window->StaticText2()->text(), QStringLiteral("2026"));
     }
 
+    // January 2027 has six rows: the calendar grows down over the Reset button and the slider.
+    void controlsBelowASixRowMonthTakeTheirPresses()
+    {
+        Clock::set(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
+        Tovrin *window = open();
+        clickWhereShown(window->FowardButton());
+        QCOMPARE(window->StaticText1()->text(), QStringLiteral("January"));
+        QTRY_COMPARE(window->myCalendar()->height(), 223);
+        for (QWidget *control : std::initializer_list<QWidget *>{window->DefaultBtn(), window->TransSlider()}) {
+            QVERIFY(window->myCalendar()->geometry().intersects(control->geometry()));
+            QCOMPARE(window->childAt(control->mapTo(window, control->rect().center())), control);
+        }
+
+        clickWhereShown(window->DefaultBtn());
+        QCOMPARE(window->StaticText1()->text(), QStringLiteral("December"));
+        QCOMPARE(window->StaticText2()->text(), QStringLiteral("2026"));
+    }
+
     void positionFromTheSettingsFile_data()
     {
         QTest::addColumn<bool>("exists");

@@ -1,5 +1,6 @@
 """The main window as a user meets it: where it opens, paging, and closing by its close box."""
 
+import datetime
 import struct
 import unittest
 
@@ -42,6 +43,18 @@ class MainWindowTest(unittest.TestCase):
     def wait_labels(self, window, test, what):
         return wait_until(lambda: (lambda p: p if test(p) else None)(self.labels(window)), what=what)
 
+    def settled_labels(self, window, test=lambda pixels: True):
+        """The labels once painted: two looks agree, show more than one colour and pass `test`."""
+        previous = []
+
+        def settled(pixels):
+            stable = (previous[-1:] == [pixels] and test(pixels)
+                      and len(set(pixels[i:i + 4] for i in range(0, len(pixels), 4))) > 1)
+            previous.append(pixels)
+            return stable
+
+        return self.wait_labels(window, settled, "the labels to be painted")
+
     def test_first_start_opens_at_the_default_place_and_closing_stores_it(self):
         window = self.open_main_window()
         self.assertEqual(window.position(), (10, 50))
@@ -73,15 +86,7 @@ class MainWindowTest(unittest.TestCase):
 
     def test_paging_changes_the_labels_and_reset_brings_back_the_start_month(self):
         window = self.open_main_window()
-        # The first paint has shown the labels once two looks agree and show more than one colour.
-        previous = []
-
-        def settled(pixels):
-            stable = previous[-1:] == [pixels] and len(set(pixels[i:i + 4] for i in range(0, len(pixels), 4))) > 1
-            previous.append(pixels)
-            return stable
-
-        start = self.wait_labels(window, settled, "the labels to be painted")
+        start = self.settled_labels(window)
 
         self.press(window, BACK)
         before = self.wait_labels(window, lambda p: p != start, 'the labels to change on "<<"')
@@ -95,6 +100,20 @@ class MainWindowTest(unittest.TestCase):
         self.wait_labels(window, lambda p: p == before, 'the previous month after two "<<"')
         self.press(window, RESET)
         self.wait_labels(window, lambda p: p == start, 'the start month back on "Reset"')
+        self.close(window)
+
+    def test_reset_under_a_six_row_month_brings_back_the_current_month(self):
+        # January 2027 has six rows: the calendar reaches down over "Reset".
+        window = self.open_main_window()
+        start = self.settled_labels(window)
+        today = datetime.date.today()
+        steps = (2027 * 12) - (today.year * 12 + today.month - 1)
+        for _ in range(abs(steps)):
+            self.press(window, FORWARD if steps > 0 else BACK)
+        if steps:
+            self.settled_labels(window, lambda p: p != start)
+        self.press(window, RESET)
+        self.wait_labels(window, lambda p: p == start, 'the current month back on "Reset" in January 2027')
         self.close(window)
 
 

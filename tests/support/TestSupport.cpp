@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTest>
 #include <QWidget>
 
 MessageRecorder::MessageRecorder()
@@ -88,6 +89,13 @@ void closeAllWindows()
     for (QWidget *widget : QApplication::topLevelWidgets())
         widget->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void clickWhereShown(QWidget *control)
+{
+    QWidget *window = control->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
 }
 
 TestSession::TestSession(const QDateTime &now)

@@ -73,6 +73,10 @@ inline QByteArray field(const QByteArray &text)
 // Closes every top-level window and lets the closed ones go.
 void closeAllWindows();
 
+// Presses and releases the left button over the middle of `control` as a user does: the press
+// goes to the control's window, which hands it to whatever lies on top at that point.
+void clickWhereShown(QWidget *control);
+
 // What a test of the application's windows runs in: its own preferences folder, recorded
 // message boxes and quits, and the clock pinned to a moment. Ends by closing every window.
 class TestSession
