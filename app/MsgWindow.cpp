@@ -1,19 +1,11 @@
 #include "app/MsgWindow.h"
 
+#include "platform/Controls.h"
 #include "platform/DefaultButton.h"
 #include "platform/Speech.h"
 
 #include <QPushButton>
 #include <QTextEdit>
-
-namespace {
-QFont arial12()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    return font;
-}
-}
 
 MsgWindow::MsgWindow() = default;
 
@@ -38,19 +30,15 @@ void MsgWindow::_CreateControls0()
 {
     QWidget *parent = surface();
 
-    m_PushButton1 = new QPushButton(QStringLiteral("Ok"), parent);
-    m_PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    m_PushButton1->setGeometry(305, 97, 69, 20);
-    m_PushButton1->setFont(arial12());
-    m_PushButton1->setAutoDefault(false);
+    m_PushButton1 = Controls::button(parent, QStringLiteral("PushButton1"), QRect(305, 97, 69, 20),
+                                     QStringLiteral("Ok"), Controls::arial(12));
     makeDefaultButton(m_PushButton1);
     connect(m_PushButton1, &QPushButton::clicked, this, guarded([this] { PushButton1_Action(); }));
 
     m_Msg = new QTextEdit(parent);
     m_Msg->setObjectName(QStringLiteral("Msg"));
     m_Msg->setGeometry(7, 3, 374, 89);
-    QFont font = arial12();
-    font.setBold(true);
+    QFont font = Controls::arial(12, true);
     font.setItalic(true);
     m_Msg->setFont(font);
     m_Msg->setReadOnly(true);

@@ -7,6 +7,7 @@
 #include "calendar/CustomCalendarClass.h"
 #include "platform/BinaryStream.h"
 #include "platform/Clock.h"
+#include "platform/Controls.h"
 #include "platform/Date.h"
 #include "platform/MenuHandler.h"
 #include "platform/Preferences.h"
@@ -32,41 +33,6 @@ namespace {
 const QString PositionFile = QStringLiteral("QRVL");
 constexpr qint64 DefaultLeft = 10;
 constexpr qint64 DefaultTop = 50;
-
-QFont arial(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &text,
-                  Qt::Alignment alignment, const QFont &font)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setFont(font);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
-                        const QFont &font)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setFocusPolicy(Qt::NoFocus); // left out of the tab order
-    button->setAutoDefault(false);
-    return button;
-}
 
 qint16 clampToInt16(qint64 value)
 {
@@ -104,13 +70,14 @@ void Tovrin::_CreateControls0()
     connect(m_Timer1, &QTimer::timeout, this, guarded([this] { Timer1_Action(); }));
     m_Timer1->start();
 
-    m_StaticText1 = makeLabel(parent, QStringLiteral("StaticText1"), QRect(4, -6, 264, 39), QStringLiteral("xxx"),
-                              Qt::AlignHCenter, arial(32, true));
-    m_StaticText2 = makeLabel(parent, QStringLiteral("StaticText2"), QRect(55, 30, 163, 14), QStringLiteral("0000"),
-                              Qt::AlignHCenter, arial(10, true));
+    m_StaticText1 = Controls::label(parent, QStringLiteral("StaticText1"), QRect(4, -6, 264, 39),
+                                    QStringLiteral("xxx"), Controls::arial(32, true), Qt::AlignHCenter);
+    m_StaticText2 = Controls::label(parent, QStringLiteral("StaticText2"), QRect(55, 30, 163, 14),
+                                    QStringLiteral("0000"), Controls::arial(10, true), Qt::AlignHCenter);
 
-    m_DefaultBtn = makeButton(parent, QStringLiteral("DefaultBtn"), QRect(215, 288, 45, 16),
-                              QStringLiteral("Reset"), arial(9));
+    m_DefaultBtn = Controls::button(parent, QStringLiteral("DefaultBtn"), QRect(215, 288, 45, 16),
+                                    QStringLiteral("Reset"), Controls::arial(9));
+    m_DefaultBtn->setFocusPolicy(Qt::NoFocus); // the buttons and the slider stay out of the tab order
     connect(m_DefaultBtn, &QPushButton::clicked, this, guarded([this] { DefaultBtn_Action(); }));
 
     m_myCalendar = new CustomCalendarClass(parent);
@@ -125,16 +92,18 @@ void Tovrin::_CreateControls0()
     };
     addOpenHandler([calendar = m_myCalendar] { calendar->open(); });
 
-    m_StaticText4 = makeLabel(parent, QStringLiteral("StaticText4"), QRect(4, 54, 268, 13),
-                              QStringLiteral("  Sun      Mon    Tue      Wed     Thu      Fri       Sat"),
-                              Qt::AlignLeft, arial(11, true));
+    m_StaticText4 = Controls::label(parent, QStringLiteral("StaticText4"), QRect(4, 54, 268, 13),
+                                    QStringLiteral("  Sun      Mon    Tue      Wed     Thu      Fri       Sat"),
+                                    Controls::arial(11, true));
 
-    m_BackButton = makeButton(parent, QStringLiteral("BackButton"), QRect(4, 20, 39, 14), QStringLiteral("<<"),
-                              arial(12));
+    m_BackButton = Controls::button(parent, QStringLiteral("BackButton"), QRect(4, 20, 39, 14),
+                                    QStringLiteral("<<"), Controls::arial(12));
+    m_BackButton->setFocusPolicy(Qt::NoFocus);
     connect(m_BackButton, &QPushButton::clicked, this, guarded([this] { BackButton_Action(); }));
 
-    m_FowardButton = makeButton(parent, QStringLiteral("FowardButton"), QRect(231, 20, 39, 14),
-                                QStringLiteral(" >>"), arial(12));
+    m_FowardButton = Controls::button(parent, QStringLiteral("FowardButton"), QRect(231, 20, 39, 14),
+                                      QStringLiteral(" >>"), Controls::arial(12));
+    m_FowardButton->setFocusPolicy(Qt::NoFocus);
     connect(m_FowardButton, &QPushButton::clicked, this, guarded([this] { FowardButton_Action(); }));
 
     m_TransSlider = new QSlider(Qt::Horizontal, parent);

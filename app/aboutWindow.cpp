@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "platform/Canvas.h"
+#include "platform/Controls.h"
 #include "platform/DefaultButton.h"
 #include "platform/Resources.h"
 
@@ -70,10 +71,8 @@ void aboutWindow::_CreateControls0()
     palette.setColor(QPalette::WindowText, Qt::black);
     m_Label1->setPalette(palette);
 
-    m_Button1 = new QPushButton(QStringLiteral("OK"), parent);
-    m_Button1->setObjectName(QStringLiteral("Button1"));
-    m_Button1->setGeometry(157, 237, 80, 20);
-    m_Button1->setAutoDefault(false);
+    m_Button1 = Controls::button(parent, QStringLiteral("Button1"), QRect(157, 237, 80, 20), QStringLiteral("OK"),
+                                 QApplication::font());
     makeDefaultButton(m_Button1);
     connect(m_Button1, &QPushButton::clicked, this, guarded([this] { Button1_Pressed(); }));
 

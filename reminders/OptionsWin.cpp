@@ -1,6 +1,7 @@
 #include "reminders/OptionsWin.h"
 
 #include "app/Tovrin.h"
+#include "platform/Controls.h"
 #include "platform/EnglishNames.h"
 #include "platform/MessageBox.h"
 #include "reminders/ReminderFile.h"
@@ -20,18 +21,12 @@
 namespace {
 constexpr qsizetype MaxFieldBytes = 255;
 
-QFont sized(QFont font)
-{
-    font.setPixelSize(12);
-    return font;
-}
-
 template<typename Control>
 Control *place(Control *control, const QString &name, const QRect &geometry)
 {
     control->setObjectName(name);
     control->setGeometry(geometry);
-    control->setFont(sized(QFont(QStringLiteral("Arial"))));
+    control->setFont(Controls::arial(12));
     return control;
 }
 
@@ -41,23 +36,6 @@ QComboBox *makePopup(QWidget *parent, const QString &name, const QRect &geometry
     menu->addItem(placeholder);
     menu->setCurrentIndex(0);
     return menu;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &text)
-{
-    auto *label = place(new QLabel(text, parent), name, geometry);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption)
-{
-    auto *button = place(new QPushButton(caption, parent), name, geometry);
-    button->setAutoDefault(false);
-    return button;
 }
 
 void paintBlackOnWhite(QWidget *field)
@@ -100,6 +78,7 @@ void OptionsWin::CreateControls()
 void OptionsWin::_CreateControls0()
 {
     QWidget *parent = surface();
+    const QFont font = Controls::arial(12);
 
     m_ReminderList = place(new QListWidget(parent), QStringLiteral("ReminderList"), QRect(361, 12, 329, 334));
     m_ReminderList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -118,7 +97,8 @@ void OptionsWin::_CreateControls0()
     m_MonthOption->setEnabled(false);
     addOpenHandler([this] { MonthOption_Open(*m_MonthOption); });
 
-    m_StaticText2 = makeLabel(parent, QStringLiteral("StaticText2"), QRect(20, 14, 42, 20), QStringLiteral("Time"));
+    m_StaticText2 = Controls::label(parent, QStringLiteral("StaticText2"), QRect(20, 14, 42, 20),
+                                    QStringLiteral("Time"), font);
 
     // The layout's text ends in a carriage return, which a combo box would show as a stray glyph.
     m_MinuteOption =
@@ -158,28 +138,32 @@ void OptionsWin::_CreateControls0()
     m_MessTxt->setTabChangesFocus(true);
     paintBlackOnWhite(m_MessTxt);
 
-    m_StaticText1 =
-        makeLabel(parent, QStringLiteral("StaticText1"), QRect(20, 219, 100, 20), QStringLiteral("Message:"));
+    m_StaticText1 = Controls::label(parent, QStringLiteral("StaticText1"), QRect(20, 219, 100, 20),
+                                    QStringLiteral("Message:"), font);
 
-    m_SaveButton = makeButton(parent, QStringLiteral("SaveButton"), QRect(614, 416, 69, 20), QStringLiteral("Save"));
+    m_SaveButton = Controls::button(parent, QStringLiteral("SaveButton"), QRect(614, 416, 69, 20),
+                                    QStringLiteral("Save"), font);
     connect(m_SaveButton, &QPushButton::clicked, this, guarded([this] { SaveButton_Action(); }));
 
-    m_DeleteButton =
-        makeButton(parent, QStringLiteral("DeleteButton"), QRect(361, 353, 69, 20), QStringLiteral("Delete"));
+    m_DeleteButton = Controls::button(parent, QStringLiteral("DeleteButton"), QRect(361, 353, 69, 20),
+                                      QStringLiteral("Delete"), font);
     m_DeleteButton->setEnabled(false);
     connect(m_DeleteButton, &QPushButton::clicked, this, guarded([this] { DeleteButton_Action(); }));
 
-    m_CancelButton =
-        makeButton(parent, QStringLiteral("CancelButton"), QRect(519, 416, 69, 20), QStringLiteral("Cancel"));
+    m_CancelButton = Controls::button(parent, QStringLiteral("CancelButton"), QRect(519, 416, 69, 20),
+                                      QStringLiteral("Cancel"), font);
     connect(m_CancelButton, &QPushButton::clicked, this, guarded([this] { CancelButton_Action(); }));
 
-    m_AddButton = makeButton(parent, QStringLiteral("AddButton"), QRect(22, 350, 69, 20), QStringLiteral("Add"));
+    m_AddButton = Controls::button(parent, QStringLiteral("AddButton"), QRect(22, 350, 69, 20),
+                                   QStringLiteral("Add"), font);
     connect(m_AddButton, &QPushButton::clicked, this, guarded([this] { AddButton_Action(); }));
 
     m_OccurOption =
         makePopup(parent, QStringLiteral("OccurOption"), QRect(46, 187, 101, 20), QStringLiteral("Occurrence"));
     m_OccurOption->setEnabled(false);
-    m_OccurOption->setFont(sized(QFontDatabase::systemFont(QFontDatabase::GeneralFont)));
+    QFont systemFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    systemFont.setPixelSize(12);
+    m_OccurOption->setFont(systemFont);
     addOpenHandler([this] { OccurOption_Open(*m_OccurOption); });
 
     m_HourOption = makePopup(parent, QStringLiteral("HourOption"), QRect(44, 40, 67, 20), QStringLiteral("Hour"));
