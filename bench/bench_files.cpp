@@ -1,5 +1,7 @@
-// Reading and writing a reminders file of 10,000 records, and opening the main window.
+// Reading and writing a reminders file of 100,000 records, and opening the main window, which
+// reads the reminders file as it opens.
 #include "bench/BenchMain.h"
+#include "bench/BenchReminders.h"
 #include "app/Tovrin.h"
 #include "reminders/ReminderFile.h"
 
@@ -9,42 +11,29 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-std::vector<ReminderRecord> records(int count)
-{
-    std::vector<ReminderRecord> all;
-    all.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const bool dated = i % 2 == 0;
-        all.push_back({QByteArray::number(i % 12 + 1) + ":" + QByteArray::number(10 + i % 50) + (i % 3 ? " PM" : " AM"),
-                       dated ? QByteArray("3/15/26") : QByteArray::number(i % 7 + 1),
-                       dated ? QByteArray("True") : QByteArray("False"),
-                       "Reminder number " + QByteArray::number(i)});
-    }
-    return all;
-}
-
 void WriteReminderFile(benchmark::State &state)
 {
-    const auto all = records(int(state.range(0)));
+    const auto all = remindersNoneDue(int(state.range(0)));
     for (auto _ : state)
         ReminderFile::write(all);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(WriteReminderFile)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteReminderFile)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void ReadReminderFile(benchmark::State &state)
 {
-    ReminderFile::write(records(int(state.range(0))));
+    ReminderFile::write(remindersNoneDue(int(state.range(0))));
     for (auto _ : state)
         benchmark::DoNotOptimize(ReminderFile::read());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ReadReminderFile)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadReminderFile)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// From asking for the main window to the window shown and painted, with no reminders.
+// From asking for the main window to the window shown and painted, over a reminders file of
+// that many reminders.
 void OpenMainWindow(benchmark::State &state)
 {
-    ReminderFile::write({});
+    ReminderFile::write(remindersNoneDue(int(state.range(0))));
     for (auto _ : state) {
         Tovrin *window = shared::Tovrin();
         if (!QTest::qWaitForWindowExposed(window))
@@ -57,7 +46,7 @@ void OpenMainWindow(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMainWindow)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char **argv)
