@@ -1,5 +1,7 @@
 #include "calendar/CustomCalendarClass.h"
 
+#include "calendar/MonthGrid.h"
+
 #include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/EnglishNames.h"
@@ -11,7 +13,6 @@
 #include <QRandomGenerator>
 
 #include <array>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -22,16 +23,10 @@ const Picture &imageOf(const Cell &cell)
     return *cell.Image;
 }
 
-// The top-left corner of a cell's square: its centre less half its picture, truncated.
-struct Square
-{
-    qint64 x, y, width, height;
-};
-Square squareOf(const Cell &cell)
+MonthGrid::Square squareOf(const Cell &cell)
 {
     const Picture &picture = imageOf(cell);
-    return {qint64(double(cell.X) - picture.width() * 0.5), qint64(double(cell.Y) - picture.height() * 0.5),
-            picture.width(), picture.height()};
+    return MonthGrid::squareAround({cell.X, cell.Y}, picture.width(), picture.height());
 }
 }
 
@@ -200,7 +195,7 @@ qint64 CustomCalendarClass::GetDaylocation(qint64 month, qint64 year)
 
 qint64 CustomCalendarClass::GetStartLocation(qint64 month, qint64 year)
 {
-    return GetDaylocation(month, year) * CellSize - XLoc;
+    return MonthGrid::startX(GetDaylocation(month, year), CellSize, XLoc);
 }
 
 void CustomCalendarClass::SetCellSize(qint64 size)
@@ -312,7 +307,7 @@ void CustomCalendarClass::Event_Paint(QPainter &painter)
     Graphics g(painter);
 
     const qint64 start = GetStartLocation(MyMonthNumber, MyYear);
-    const qint64 top = TopTrim ? CellSize / 2 : CellSize / 2 + 28;
+    const qint64 top = MonthGrid::firstRowY(CellSize, TopTrim);
     const qint64 days = DaysInTheMonth(MyMonthNumber, MyYear);
     Display(start, top, CellSize, days);
 
@@ -329,7 +324,7 @@ void CustomCalendarClass::Event_Paint(QPainter &painter)
         for (qint64 i = 1; i <= last; ++i) {
             if (DisplayHeadings)
                 drawHeadings(g);
-            const Square square = squareOf(cellAt(i));
+            const MonthGrid::Square square = squareOf(cellAt(i));
             DisplayText(g, i, square.x, square.y);
         }
     }
@@ -340,9 +335,8 @@ void CustomCalendarClass::Event_Paint(QPainter &painter)
 
 void CustomCalendarClass::Display(qint64 start, qint64 top, qint64 size, qint64 days)
 {
-    qint64 x = qint64(double(start) - double(start) / double(size) + 1.0);
+    const MonthGrid::Layout layout = MonthGrid::lay(start, top, size, days, CellSize, XLoc);
     MyPics.assign(1, CellRef());
-    qint64 y = top;
     for (qint64 d = 1; d <= days; ++d) {
         auto picture = std::make_shared<Picture>(int(size), int(size), 32);
         const QColor fill = cellColor();
@@ -354,19 +348,16 @@ void CustomCalendarClass::Display(qint64 start, qint64 top, qint64 size, qint64 
             mask.setForeColor(GhostingAmount, GhostingAmount, GhostingAmount);
             mask.fillRect(0, 0, size, size);
         }
-        if (7 * size < x) {
-            y = y + size - 1;
-            resize(int(x + 1 - CellSize / 2), height());
-            x = XLoc;
-        }
-        AddPicture(picture, x, y);
+        const MonthGrid::Point centre = layout.centres.at(std::size_t(d - 1));
+        AddPicture(picture, centre.x, centre.y);
         Cell &cell = *MyPics.at(std::size_t(d));
         cell.Month = ViewMonth;
         cell.Day = d;
         cell.Year = ViewYear;
-        x = x + size - 1;
     }
-    resize(width(), int(CellSize / 2 + y));
+    if (layout.width)
+        resize(int(*layout.width), height());
+    resize(width(), int(layout.height));
 }
 
 QColor CustomCalendarClass::cellColor()
@@ -412,7 +403,7 @@ void CustomCalendarClass::Redraw(Graphics &g, qint64 left, qint64 top, qint64 wi
         const qint64 last = qint64(MyPics.size()) - 1;
         for (index = 1; index <= last; ++index) {
             const Cell &cell = cellAt(index);
-            const Square square = squareOf(cell);
+            const MonthGrid::Square square = squareOf(cell);
             if (left < square.x + square.width && square.x < left + width && top < square.y + square.height
                 && square.y < top + height) {
                 if (DisplayHeadings)
@@ -569,12 +560,11 @@ CellRef CustomCalendarClass::CellHit(qint64 x, qint64 y)
                 MessageBox::show(QStringLiteral("Nil object in DisplayCanvas:PicHit ") + QString::number(index));
                 return nullptr;
             }
-            const qint64 halfWidth = cell->Image->width() / 2;
-            const qint64 halfHeight = cell->Image->height() / 2;
-            if (std::abs(x - cell->X) < halfWidth && std::abs(y - cell->Y) < halfHeight) {
+            const std::optional<MonthGrid::Point> pixel =
+                MonthGrid::pixelUnder({cell->X, cell->Y}, cell->Image->width(), cell->Image->height(), {x, y});
+            if (pixel) {
                 Graphics mask(cell->Image->mask());
-                const QColor level = mask.pixel(double(x - cell->X + halfWidth), double(y - cell->Y + halfHeight));
-                if (level.red() <= MaskHitValue)
+                if (mask.pixel(double(pixel->x), double(pixel->y)).red() <= MaskHitValue)
                     return cell;
             }
         }

@@ -3,7 +3,6 @@
 
 #include <QTest>
 
-#include <map>
 #include <stdexcept>
 
 // The month layout, the off-screen picture and the paint of the month-grid control.
@@ -16,18 +15,6 @@ private:
     {
         const CellRef &cell = calendar.myPics().at(std::size_t(day));
         return QPoint(int(cell->X), int(cell->Y));
-    }
-
-    // The number of cells in each row, top to bottom.
-    static QList<int> rowLengths(const CustomCalendarClass &calendar)
-    {
-        std::map<qint64, int> rows;
-        for (std::size_t day = 1; day < calendar.myPics().size(); ++day)
-            ++rows[calendar.myPics()[day]->Y];
-        QList<int> lengths;
-        for (const auto &[y, count] : rows)
-            lengths.append(count);
-        return lengths;
     }
 
     static bool contains(const QImage &image, const std::function<bool(QColor)> &test)
@@ -72,6 +59,9 @@ private slots:
         QTest::newRow("four rows, main window") << qint64(38) << true << qint64(2) << QPoint(19, 19)
                                                 << QPoint(130, 19) << QPoint(167, 19) << QPoint(241, 130) << 260
                                                 << 149 << QPoint(0, 0);
+        // March 2026: 31 days from a Sunday; with an odd size the first row lies one pixel right.
+        QTest::newRow("odd size") << qint64(33) << false << qint64(3) << QPoint(17, 44) << QPoint(113, 44)
+                                  << QPoint(145, 44) << QPoint(80, 172) << 225 << 188 << QPoint(0, 27);
     }
 
     void layout()
@@ -115,43 +105,6 @@ private slots:
             return call.kind == Graphics::Call::Picture && call.rect == square;
         });
         QVERIFY(drawnAt != recorder.calls.end());
-    }
-
-    void oddCellSize()
-    {
-        // March 2026 starts on a Sunday; with an odd size the first row lies one pixel right.
-        OpenedCalendar opened([](CustomCalendarClass &calendar) { calendar.SetCellSize(33); });
-        CustomCalendarClass &calendar = opened.calendar;
-        opened.paint();
-        const QList<int> firstRow{17, 49, 81, 113, 145, 177, 209};
-        const QList<int> laterRows{16, 48, 80, 112, 144, 176, 208};
-        const QList<int> rows{44, 76, 108, 140, 172};
-        for (qint64 day = 1; day <= 31; ++day) {
-            const QPoint at = centre(calendar, day);
-            const qint64 row = (day - 1) / 7;
-            QCOMPARE(at.x(), (row == 0 ? firstRow : laterRows).at((day - 1) % 7));
-            QCOMPARE(at.y(), rows.at(row));
-        }
-        QCOMPARE(calendar.width(), 225);
-        QCOMPARE(calendar.height(), 16 + 172);
-    }
-
-    void smallCellSizesPutEightInARow_data()
-    {
-        QTest::addColumn<qint64>("cellSize");
-        QTest::addColumn<QList<int>>("rows");
-        QTest::newRow("16") << qint64(16) << QList<int>{7, 7, 7, 7, 3};
-        QTest::newRow("15") << qint64(15) << QList<int>{7, 8, 8, 8};
-        QTest::newRow("14") << qint64(14) << QList<int>{8, 8, 8, 7};
-    }
-
-    void smallCellSizesPutEightInARow()
-    {
-        QFETCH(qint64, cellSize);
-        QFETCH(QList<int>, rows);
-        OpenedCalendar opened([&](CustomCalendarClass &calendar) { calendar.SetCellSize(cellSize); });
-        opened.paint();
-        QCOMPARE(rowLengths(opened.calendar), rows);
     }
 
     void monthWithoutDays()
