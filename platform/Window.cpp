@@ -95,8 +95,22 @@ void Window::build()
         show();
 }
 
+void Window::closeFromWithin()
+{
+    m_closingFromWithin = true;
+    close();
+    m_closingFromWithin = false;
+}
+
 void Window::closeEvent(QCloseEvent *event)
 {
+    bool closing = true;
+    if (!m_closingFromWithin)
+        runHandler([&] { closing = Event_CloseRequest(); });
+    if (!closing) {
+        event->ignore();
+        return;
+    }
     runHandler([this] { Event_Close(); });
     m_closed = true;
     event->accept();

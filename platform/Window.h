@@ -38,6 +38,9 @@ protected:
     virtual void CreateControls() = 0;
     virtual void Event_Open() {}
     virtual void Event_Close() {}
+    // A close asked from outside the window's own handlers: a window manager's close button, a
+    // taskbar, the session ending. Returns false to keep the window open; by default it closes.
+    virtual bool Event_CloseRequest() { return true; }
     virtual void Event_Moved() {}
     // Runs at every paint of the surface, before its background is filled: it may switch the
     // background on or off for this very paint.
@@ -50,6 +53,9 @@ protected:
     void setVisibleWhenBuilt(bool visible) { m_visibleWhenBuilt = visible; }
     void setBackColor(const QColor &color);
     void setHasBackColor(bool on);
+
+    // Closes the window from its own handlers, without asking Event_CloseRequest.
+    void closeFromWithin();
 
     // Registers a control's open handler; they run in registration order.
     void addOpenHandler(std::function<void()> handler);
@@ -66,6 +72,7 @@ private:
     bool m_visibleWhenBuilt = false;
     bool m_hasBackColor = false;
     bool m_closed = false;
+    bool m_closingFromWithin = false;
     bool m_painting = false;
 };
 

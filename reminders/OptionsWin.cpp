@@ -229,7 +229,7 @@ void OptionsWin::SaveButton_Action()
     Savenotes();
     Flagged = false;
     shared::Tovrin()->getNotes();
-    close();
+    closeFromWithin();
 }
 
 void OptionsWin::DeleteButton_Action()
@@ -245,11 +245,24 @@ void OptionsWin::DeleteButton_Action()
 
 void OptionsWin::CancelButton_Action()
 {
+    if (mayDiscardChanges())
+        closeFromWithin();
+}
+
+bool OptionsWin::Event_CloseRequest()
+{
+    // The editor has no close box, but a window manager, a taskbar or the session ending may
+    // still ask it to close: that takes the way of "Cancel".
+    return mayDiscardChanges();
+}
+
+bool OptionsWin::mayDiscardChanges()
+{
     if (Flagged && MessageBox::ask(QStringLiteral("Do you wish to save first ?")) == MessageBox::Answer::Yes) {
         m_SaveButton->setFocus();
-        return;
+        return false;
     }
-    close();
+    return true;
 }
 
 void OptionsWin::AddButton_Action()

@@ -18,7 +18,7 @@ class QRadioButton;
 
 // The reminder editor: lists the stored reminders, composes new dated or weekly ones from
 // its menus, deletes them and writes the reminders file. It has no close box: it closes
-// through "Save" or "Cancel".
+// through "Save" or "Cancel", and a close asked from outside takes the way of "Cancel".
 class OptionsWin : public Window
 {
     Q_OBJECT
@@ -48,6 +48,7 @@ protected:
     void CreateControls() override;
     void Event_Open() override;
     void Event_Paint() override;
+    bool Event_CloseRequest() override;
 
     void CheckOff();
     void Savenotes();
@@ -86,6 +87,8 @@ private:
     void OccurOption_Open(QComboBox &menu);
     void HourOption_Open(QComboBox &menu);
 
+    // False when there are unsaved changes and the user wishes to save them first.
+    bool mayDiscardChanges();
     int selectedRow() const;
 
     QListWidget *m_ReminderList = nullptr;

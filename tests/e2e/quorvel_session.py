@@ -45,6 +45,9 @@ class Window:
         self.session = session
         self.x = xwindow
 
+    def __eq__(self, other):
+        return isinstance(other, Window) and self.x.id == other.x.id
+
     def geometry(self):
         g = self.x.get_geometry()
         return g.x, g.y, g.width, g.height
@@ -185,9 +188,12 @@ class Session:
                 found.append(Window(self, child))
         return found
 
-    def wait_window(self, title, timeout=WAIT):
+    def wait_window(self, title, timeout=WAIT, other_than=None):
+        """The first shown window titled `title` that is not `other_than`."""
         self.check_running()
-        return wait_until(lambda: self.windows(title), timeout, f'a window titled "{title}"')[0]
+        found = wait_until(lambda: [w for w in self.windows(title) if w != other_than], timeout,
+                           f'a window titled "{title}"')
+        return found[0]
 
     def check_running(self):
         if self.app is not None and self.app.poll() is not None:

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 #include <optional>
 
@@ -146,6 +147,49 @@ private Q_SLOTS:
         QCOMPARE(session->messages.asked, QStringList({"Do you wish to save first ?", "Do you wish to save first ?"}));
         QCOMPARE(shared::OptionsWin(), editor);
         QCOMPARE(editor->ReminderList()->count(), 4);
+    }
+
+    // A window manager's close button, a taskbar or the session ending: the editor's window
+    // gets a close event that neither "Save" nor "Cancel" sent.
+    void closeRequestFromOutsideTakesTheWayOfCancel_data()
+    {
+        QTest::addColumn<bool>("byWindowSystem");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<MessageBox::Answer>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("window manager, no changes") << true << false << MessageBox::Answer::Yes << true;
+        QTest::newRow("window manager, changes, yes") << true << true << MessageBox::Answer::Yes << false;
+        QTest::newRow("window manager, changes, no") << true << true << MessageBox::Answer::No << true;
+        QTest::newRow("session end, changes, yes") << false << true << MessageBox::Answer::Yes << false;
+        QTest::newRow("session end, changes, no") << false << true << MessageBox::Answer::No << true;
+    }
+
+    void closeRequestFromOutsideTakesTheWayOfCancel()
+    {
+        QFETCH(bool, byWindowSystem);
+        QFETCH(bool, changed);
+        QFETCH(MessageBox::Answer, answer);
+        QFETCH(bool, closes);
+        OptionsWin *editor = openEditor();
+        if (changed)
+            addWeekly(editor, QStringLiteral("Stretch"));
+        session->messages.answer = answer;
+
+        if (byWindowSystem)
+            editor->windowHandle()->close();
+        else
+            editor->close();
+
+        QCOMPARE(session->messages.asked,
+                 changed ? QStringList{"Do you wish to save first ?"} : QStringList());
+        QCOMPARE(editor->isClosed(), closes);
+        QCOMPARE(editor->isVisible(), !closes);
+        QCOMPARE(storedFile(), Breakfast + Swim + Dentist);
+        if (!closes) {
+            QCOMPARE(editor->focusWidget(), editor->SaveButton());
+            QVERIFY(OptionsWinProbe{editor}.Flagged());
+            QCOMPARE(editor->ReminderList()->count(), 4);
+        }
     }
 
     void saveWithoutChangesRewritesTheFile()

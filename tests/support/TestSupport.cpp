@@ -105,6 +105,7 @@ TestSession::TestSession(const QDateTime &now)
 
 TestSession::~TestSession()
 {
+    messages.answer = MessageBox::Answer::No; // a window that asks before closing closes unsaved
     closeAllWindows();
     Clock::release();
 }
