@@ -36,11 +36,6 @@ CustomCalendarClass::CustomCalendarClass(QWidget *parent)
 {
 }
 
-void CustomCalendarClass::setRandomSource(std::function<double()> source)
-{
-    m_random = std::move(source);
-}
-
 void CustomCalendarClass::Event_Open()
 {
     Calendar = Date();
@@ -274,11 +269,6 @@ void CustomCalendarClass::SetHighlightRGB(qint64 red, qint64 green, qint64 blue)
     HighlightRed = red;
     HighlightGreen = green;
     HighlightBlue = blue;
-}
-
-QColor CustomCalendarClass::highlightColor() const
-{
-    return QColor(int(HighlightRed), int(HighlightGreen), int(HighlightBlue));
 }
 
 Date &CustomCalendarClass::today()

@@ -67,19 +67,17 @@ public:
     virtual bool SaveShot();
     virtual void SetHighlightRGB(qint64 red, qint64 green, qint64 blue);
 
-    // Where the random cell colours come from: numbers in [0, 1). Tests put in their own.
-    void setRandomSource(std::function<double()> source);
+protected:
+    void Event_Open() override;
+    bool Event_MouseDown(qint64 x, qint64 y) override;
+    void Event_Paint(QPainter &painter) override;
 
-    // Read access to the private state, for the host's tests and diagnostics.
-    qint64 viewMonth() const { return ViewMonth; }
-    qint64 viewYear() const { return ViewYear; }
-    qint64 cellSize() const { return CellSize; }
-    qint64 xLoc() const { return XLoc; }
-    qint64 maskHitValue() const { return MaskHitValue; }
-    bool vis() const { return Vis; }
-    QColor highlightColor() const;
-    const std::vector<CellRef> &myPics() const { return MyPics; }
-    CellRef myCanvas() const { return MyCanvas; }
+    qint64 HighlightRed = 0;
+    qint64 HighlightGreen = 0;
+    qint64 HighlightBlue = 0;
+
+private:
+    friend class CalendarProbe; // the tests' view of the private state
 
     // The date operations on the scratch date.
     QString WhatMonth(qint64 month) const;
@@ -93,16 +91,6 @@ public:
     qint64 GetDaylocation(qint64 month, qint64 year);
     qint64 GetStartLocation(qint64 month, qint64 year);
 
-protected:
-    void Event_Open() override;
-    bool Event_MouseDown(qint64 x, qint64 y) override;
-    void Event_Paint(QPainter &painter) override;
-
-    qint64 HighlightRed = 0;
-    qint64 HighlightGreen = 0;
-    qint64 HighlightBlue = 0;
-
-private:
     void Display(qint64 start, qint64 top, qint64 size, qint64 days);
     bool PrepareBuffer();
     void Redraw(Graphics &g, qint64 left, qint64 top, qint64 width, qint64 height);
@@ -143,5 +131,5 @@ private:
     qint64 MsgGreen = 0;
     qint64 MsgBlue = 0;
 
-    std::function<double()> m_random;
+    std::function<double()> m_random; // numbers in [0, 1) for the random cell colours
 };

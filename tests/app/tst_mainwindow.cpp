@@ -2,6 +2,7 @@
 
 #include "app/Tovrin.h"
 #include "calendar/CustomCalendarClass.h"
+#include "tests/calendar/CalendarProbe.h"
 #include "platform/Clock.h"
 
 #include <QDir>
@@ -78,7 +79,7 @@ private Q_SLOTS:
 
     void calendarConfiguredByTheWindow()
     {
-        const CustomCalendarClass *calendar = open()->myCalendar();
+        CustomCalendarClass *calendar = open()->myCalendar();
         QVERIFY(!calendar->DisplayHeadings);
         QVERIFY(!calendar->AutoDayOfYear);
         QVERIFY(!calendar->AutoWeekOfYear);
@@ -87,9 +88,10 @@ private Q_SLOTS:
         QVERIFY(calendar->TopTrim);
         QVERIFY(!calendar->DrawBorder);
         QVERIFY(calendar->DisplayDates);
-        QCOMPARE(calendar->highlightColor(), QColor(0, 255, 0));
-        QCOMPARE(calendar->cellSize(), 38);
-        QCOMPARE(calendar->xLoc(), 19);
+        const CalendarProbe probe(*calendar);
+        QCOMPARE(probe.highlight(), QColor(0, 255, 0));
+        QCOMPARE(probe.CellSize(), 38);
+        QCOMPARE(probe.XLoc(), 19);
         QCOMPARE(calendar->MyMonthNumber, 3);
         QCOMPARE(calendar->MyYear, 2026);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/CustomCalendarClass.h"
+#include "tests/calendar/CalendarProbe.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 
@@ -50,6 +51,7 @@ struct OpenedCalendar
 
     QWidget parent;
     TestCalendar &calendar = *new TestCalendar(&parent);
+    CalendarProbe probe{calendar};
 };
 
 // The settings that the main window gives the control when it opens.

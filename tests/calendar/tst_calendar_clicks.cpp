@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(click.dayName, QStringLiteral("Sunday"));
         QCOMPARE(click.weekOfYear, 12); // weeks start on Sunday; 1 January 2026 is in week 1
         QCOMPARE(click.dayOfYear, 74);
-        QCOMPARE(opened.calendar.myCanvas()->Day, 15);
+        QCOMPARE(opened.probe.MyCanvas()->Day, 15);
     }
 
     void hitTest_data()
@@ -81,9 +81,9 @@ private slots:
         QCOMPARE(clicks.size(), day != 0 ? 1 : 0);
         if (day != 0) {
             QCOMPARE(clicks.front().day, day);
-            QCOMPARE(opened.calendar.myCanvas()->Day, day);
+            QCOMPARE(opened.probe.MyCanvas()->Day, day);
         } else {
-            QVERIFY(!opened.calendar.myCanvas());
+            QVERIFY(!opened.probe.MyCanvas());
         }
     }
 
@@ -92,15 +92,15 @@ private slots:
         OpenedCalendar opened(mainWindowSettings);
         opened.paint();
         QVERIFY(opened.calendar.Event_MouseDown(56, 56));
-        const CellRef ninth = opened.calendar.myCanvas();
+        const CellRef ninth = opened.probe.MyCanvas();
         QCOMPARE(ninth->Day, 9);
         // The hit cell stays whole after the next paint replaces the cells.
         opened.paint();
-        QVERIFY(opened.calendar.myPics().at(9) != ninth);
+        QVERIFY(opened.probe.MyPics().at(9) != ninth);
         QCOMPARE(ninth->Day, 9);
         QCOMPARE(ninth->Month, 3);
         QVERIFY(!opened.calendar.Event_MouseDown(0, 0));
-        QVERIFY(!opened.calendar.myCanvas());
+        QVERIFY(!opened.probe.MyCanvas());
     }
 
     void pressAfterPagingHitsTheNewMonth()
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(QSize(view->width(), view->height()), QSize(76, 76));
 
         // The texts go into the cell's own picture at (0, 0), which then goes in at twice its size.
-        const Picture *cellPicture = opened.calendar.myPics().at(2)->Image.get();
+        const Picture *cellPicture = opened.probe.MyPics().at(2)->Image.get();
         const auto number = recorder.textsSaying(QStringLiteral("2"));
         QCOMPARE(int(number.size()), 1);
         QCOMPARE(number.front().target, cellPicture);

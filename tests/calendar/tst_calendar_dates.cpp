@@ -25,35 +25,36 @@ private slots:
         Clock::set(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
         calendar->open();
         Clock::release();
+        const CalendarProbe probe(*calendar);
 
         QVERIFY(calendar->Ghosting);
         QVERIFY(calendar->RandomColor);
         QVERIFY(calendar->DisplayHeadings);
-        QCOMPARE(calendar->cellSize(), 32);
-        QCOMPARE(calendar->xLoc(), 16);
+        QCOMPARE(probe.CellSize(), 32);
+        QCOMPARE(probe.XLoc(), 16);
         QCOMPARE(calendar->GhostingAmount, 100);
         QVERIFY(!calendar->HeaderBold);
         QCOMPARE(calendar->MsgSize, 12);
         QVERIFY(!calendar->MsgBold && !calendar->MsgItalic && !calendar->MsgUnderline);
         QVERIFY(!calendar->AutoDayOfYear && !calendar->AutoWeekOfYear);
-        QCOMPARE(calendar->highlightColor(), QColor(0, 0, 255));
+        QCOMPARE(probe.highlight(), QColor(0, 0, 255));
         QVERIFY(!calendar->TransparentControl);
         QVERIFY(calendar->DrawBorder);
         QVERIFY(calendar->DisplayDates);
         QVERIFY(!calendar->TopTrim);
-        QCOMPARE(calendar->maskHitValue(), 255);
+        QCOMPARE(probe.MaskHitValue(), 255);
         QCOMPARE(calendar->HeaderFont,
                  calendar->FontCheck(QStringLiteral("System")) ? QStringLiteral("System") : QStringLiteral("Times New Roman"));
         QCOMPARE(calendar->MsgFont,
                  calendar->FontCheck(QStringLiteral("Arial")) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman"));
 
-        QCOMPARE(calendar->viewMonth(), 3);
-        QCOMPARE(calendar->viewYear(), 2026);
+        QCOMPARE(probe.ViewMonth(), 3);
+        QCOMPARE(probe.ViewYear(), 2026);
         QCOMPARE(calendar->MyMonthNumber, 3);
         QCOMPARE(calendar->MyYear, 2026);
         QCOMPARE(calendar->MyMonthString, QStringLiteral("March"));
-        QCOMPARE(calendar->myPics().size(), std::size_t(1));
-        QVERIFY(!calendar->myPics().front());
+        QCOMPARE(probe.MyPics().size(), std::size_t(1));
+        QVERIFY(!probe.MyPics().front());
         QVERIFY(!calendar->SnapShot());
     }
 
@@ -71,9 +72,9 @@ private slots:
         QCOMPARE(raised, 1);
         QVERIFY(ghostingSeen);
         QVERIFY(!opened.calendar.DisplayHeadings);
-        QCOMPARE(opened.calendar.cellSize(), 38);
-        QCOMPARE(opened.calendar.xLoc(), 19);
-        QCOMPARE(opened.calendar.highlightColor(), QColor(0, 255, 0));
+        QCOMPARE(opened.probe.CellSize(), 38);
+        QCOMPARE(opened.probe.XLoc(), 19);
+        QCOMPARE(opened.probe.highlight(), QColor(0, 255, 0));
         QCOMPARE(opened.calendar.MyMonthString, QStringLiteral("March"));
     }
 
@@ -88,7 +89,8 @@ private slots:
         calendar->Open = [](CustomCalendarClass &c) { c.RandomColor = false; c.Ghosting = false; };
         Clock::set(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
         calendar->open();
-        QCOMPARE(calendar->highlightColor(), QColor(0, 0, 255));
+        const CalendarProbe probe(*calendar);
+        QCOMPARE(probe.highlight(), QColor(0, 0, 255));
 
         QColor headingColour;
         Graphics::setRecorder([&](const Graphics::Call &call) {
@@ -100,7 +102,7 @@ private slots:
         Graphics::setRecorder({});
         Clock::release();
         QCOMPARE(headingColour, QColor(40, 50, 60));
-        QCOMPARE(calendar->myPics().at(1)->Image->image().pixelColor(5, 5), QColor(10, 20, 30));
+        QCOMPARE(probe.MyPics().at(1)->Image->image().pixelColor(5, 5), QColor(10, 20, 30));
     }
 
     void fontCheck()
@@ -141,17 +143,17 @@ private slots:
         QFETCH(QString, message);
         OpenedCalendar opened;
         MessageRecorder messages;
-        QCOMPARE(opened.calendar.DaysInTheMonth(month, year), days);
+        QCOMPARE(opened.probe.DaysInTheMonth(month, year), days);
         QCOMPARE(messages.shown, message.isEmpty() ? QStringList() : QStringList{message});
     }
 
     void monthNames()
     {
         OpenedCalendar opened;
-        QCOMPARE(opened.calendar.DisplayMonthName(1), QStringLiteral("January"));
-        QCOMPARE(opened.calendar.WhatMonth(12), QStringLiteral("December"));
-        QCOMPARE(opened.calendar.DisplayMonthName(0), QString());
-        QCOMPARE(opened.calendar.DisplayMonthName(13), QString());
+        QCOMPARE(opened.probe.DisplayMonthName(1), QStringLiteral("January"));
+        QCOMPARE(opened.probe.WhatMonth(12), QStringLiteral("December"));
+        QCOMPARE(opened.probe.DisplayMonthName(0), QString());
+        QCOMPARE(opened.probe.DisplayMonthName(13), QString());
     }
 
     void dayFacts_data()
@@ -184,27 +186,26 @@ private slots:
         // Opened on the 31st: a scratch date that is not set back whole would drift.
         OpenedCalendar opened({}, QDateTime(QDate(2026, 1, 31), QTime(23, 59)));
         CustomCalendarClass &calendar = opened.calendar;
-        QCOMPARE(calendar.IsWeekDay(month, day, year), dayName);
-        QCOMPARE(calendar.GetDayOfWeek(month, day, year), weekday);
-        QCOMPARE(calendar.IsAWeekEnd(month, day, year), weekend);
-        QCOMPARE(calendar.DayInYear(month, day, year), dayOfYear);
-        QVERIFY(calendar.WeekInYear(month, day, year) >= 1);
+        QCOMPARE(opened.probe.IsWeekDay(month, day, year), dayName);
+        QCOMPARE(opened.probe.GetDayOfWeek(month, day, year), weekday);
+        QCOMPARE(opened.probe.IsAWeekEnd(month, day, year), weekend);
+        QCOMPARE(opened.probe.DayInYear(month, day, year), dayOfYear);
+        QVERIFY(opened.probe.WeekInYear(month, day, year) >= 1);
 
         calendar.Forward();
         calendar.Default();
-        QCOMPARE(calendar.viewMonth(), 1);
-        QCOMPARE(calendar.viewYear(), 2026);
-        QCOMPARE(calendar.DayInYear(1, 31, 2026), 31);
+        QCOMPARE(opened.probe.ViewMonth(), 1);
+        QCOMPARE(opened.probe.ViewYear(), 2026);
+        QCOMPARE(opened.probe.DayInYear(1, 31, 2026), 31);
     }
 
     void weekOfYearGrowsOnSundays()
     {
         OpenedCalendar opened;
-        CustomCalendarClass &calendar = opened.calendar;
-        const qint64 saturday = calendar.WeekInYear(3, 14, 2026);
-        QCOMPARE(calendar.WeekInYear(3, 15, 2026), saturday + 1);
-        QCOMPARE(calendar.WeekInYear(3, 21, 2026), saturday + 1);
-        QCOMPARE(calendar.WeekInYear(1, 1, 2026), 1);
+        const qint64 saturday = opened.probe.WeekInYear(3, 14, 2026);
+        QCOMPARE(opened.probe.WeekInYear(3, 15, 2026), saturday + 1);
+        QCOMPARE(opened.probe.WeekInYear(3, 21, 2026), saturday + 1);
+        QCOMPARE(opened.probe.WeekInYear(1, 1, 2026), 1);
     }
 
     void dayLocation_data()
@@ -227,8 +228,8 @@ private slots:
         QFETCH(qint64, column);
         QFETCH(qint64, start);
         OpenedCalendar opened([cellSize](CustomCalendarClass &calendar) { calendar.SetCellSize(cellSize); });
-        QCOMPARE(opened.calendar.GetDaylocation(month, 2026), column);
-        QCOMPARE(opened.calendar.GetStartLocation(month, 2026), start);
+        QCOMPARE(opened.probe.GetDaylocation(month, 2026), column);
+        QCOMPARE(opened.probe.GetStartLocation(month, 2026), start);
     }
 
     void viewCalendar_data()
@@ -256,13 +257,13 @@ private slots:
         CustomCalendarClass &calendar = opened.calendar;
         calendar.SetCellSize(33); // the centre of the first column follows at once: 16
         calendar.ViewCalendar(month, year);
-        QCOMPARE(calendar.viewMonth(), shownMonth);
-        QCOMPARE(calendar.viewYear(), shownYear);
+        QCOMPARE(opened.probe.ViewMonth(), shownMonth);
+        QCOMPARE(opened.probe.ViewYear(), shownYear);
         QCOMPARE(calendar.MyMonthNumber, shownMonth);
         QCOMPARE(calendar.MyYear, shownYear);
         QCOMPARE(calendar.MyMonthString, name);
-        QCOMPARE(calendar.xLoc(), 16);
-        QCOMPARE(calendar.maskHitValue(), 255);
+        QCOMPARE(opened.probe.XLoc(), 16);
+        QCOMPARE(opened.probe.MaskHitValue(), 255);
     }
 
     void pagingAcrossTheYear()
@@ -300,7 +301,7 @@ private slots:
         QWidget parent;
         auto *calendar = new CustomCalendarClass(&parent);
         QVERIFY_THROWS_EXCEPTION(std::exception, calendar->Default());
-        QVERIFY_THROWS_EXCEPTION(std::exception, calendar->IsWeekDay(3, 15, 2026));
+        QVERIFY_THROWS_EXCEPTION(std::exception, CalendarProbe(*calendar).IsWeekDay(3, 15, 2026));
     }
 };
 

@@ -11,9 +11,9 @@ class CalendarLayoutTest : public QObject
     Q_OBJECT
 
 private:
-    static QPoint centre(const CustomCalendarClass &calendar, qint64 day)
+    static QPoint centre(const CalendarProbe &probe, qint64 day)
     {
-        const CellRef &cell = calendar.myPics().at(std::size_t(day));
+        const CellRef &cell = probe.MyPics().at(std::size_t(day));
         return QPoint(int(cell->X), int(cell->Y));
     }
 
@@ -85,14 +85,14 @@ private slots:
         DrawRecorder recorder;
         opened.paint();
 
-        const qint64 last = qint64(calendar.myPics().size()) - 1;
-        QCOMPARE(centre(calendar, 1), day1);
-        QCOMPARE(centre(calendar, 4), day4);
-        QCOMPARE(centre(calendar, 5), day5);
-        QCOMPARE(centre(calendar, last), lastDay);
+        const qint64 last = qint64(opened.probe.MyPics().size()) - 1;
+        QCOMPARE(centre(opened.probe, 1), day1);
+        QCOMPARE(centre(opened.probe, 4), day4);
+        QCOMPARE(centre(opened.probe, 5), day5);
+        QCOMPARE(centre(opened.probe, last), lastDay);
         QCOMPARE(calendar.size(), QSize(width, height));
         for (qint64 day = 1; day <= last; ++day) {
-            const Cell &cell = *calendar.myPics().at(std::size_t(day));
+            const Cell &cell = *opened.probe.MyPics().at(std::size_t(day));
             QCOMPARE(cell.Day, day);
             QCOMPARE(cell.Month, month);
             QCOMPARE(cell.Year, 2026);
@@ -118,7 +118,7 @@ private slots:
         DrawRecorder recorder;
         opened.paint();
         QCOMPARE(messages.shown, QStringList{QStringLiteral("Error! There is no such month as 13")});
-        QCOMPARE(calendar.myPics().size(), std::size_t(1));
+        QCOMPARE(opened.probe.MyPics().size(), std::size_t(1));
         QCOMPARE(calendar.width(), width);
         QCOMPARE(calendar.height(), 19 + 28 + 19);
         QVERIFY(recorder.texts(true).empty());
@@ -128,15 +128,14 @@ private slots:
     void randomColoursAreDrawnRedGreenBlueCellByCell()
     {
         OpenedCalendar opened([](CustomCalendarClass &calendar) { calendar.Ghosting = false; });
-        CustomCalendarClass &calendar = opened.calendar;
         const QList<double> script{0.0, 0.5, 0.9999, 0.25, 0.75, 0.1};
         int drawn = 0;
-        calendar.setRandomSource([&] { return drawn < script.size() ? script.at(drawn++) : (++drawn, 0.0); });
+        opened.probe.setRandomSource([&] { return drawn < script.size() ? script.at(drawn++) : (++drawn, 0.0); });
         opened.paint();
         QCOMPARE(drawn, 31 * 3);
-        QCOMPARE(calendar.myPics().at(1)->Image->image().pixelColor(0, 0), QColor(100, 177, 254));
-        QCOMPARE(calendar.myPics().at(2)->Image->image().pixelColor(31, 31), QColor(138, 216, 115));
-        QCOMPARE(calendar.myPics().at(3)->Image->image().pixelColor(10, 10), QColor(100, 100, 100));
+        QCOMPARE(opened.probe.MyPics().at(1)->Image->image().pixelColor(0, 0), QColor(100, 177, 254));
+        QCOMPARE(opened.probe.MyPics().at(2)->Image->image().pixelColor(31, 31), QColor(138, 216, 115));
+        QCOMPARE(opened.probe.MyPics().at(3)->Image->image().pixelColor(10, 10), QColor(100, 100, 100));
 
         opened.paint(); // every paint takes new colours
         QCOMPARE(drawn, 2 * 31 * 3);
@@ -146,8 +145,8 @@ private slots:
     {
         OpenedCalendar opened;
         opened.paint();
-        for (std::size_t day = 1; day < opened.calendar.myPics().size(); ++day) {
-            const QColor colour = opened.calendar.myPics()[day]->Image->image().pixelColor(0, 0);
+        for (std::size_t day = 1; day < opened.probe.MyPics().size(); ++day) {
+            const QColor colour = opened.probe.MyPics()[day]->Image->image().pixelColor(0, 0);
             for (const int component : {colour.red(), colour.green(), colour.blue()})
                 QVERIFY2(component >= 100 && component <= 254, qPrintable(QString::number(component)));
         }
@@ -157,7 +156,7 @@ private slots:
     {
         OpenedCalendar opened([](CustomCalendarClass &calendar) { calendar.GhostingAmount = 40; });
         opened.paint();
-        const Picture &picture = *opened.calendar.myPics().at(9)->Image;
+        const Picture &picture = *opened.probe.MyPics().at(9)->Image;
         QVERIFY(picture.hasMask());
         QCOMPARE(picture.uniformMaskLevel(), 40);
     }
@@ -283,7 +282,7 @@ private slots:
         DrawRecorder recorder;
         const QImage image = opened.paint();
         QCOMPARE(int(recorder.textsSaying(QStringLiteral("17")).size()), 2);
-        QVERIFY(image.pixelColor(calendar.myPics().at(17)->X, calendar.myPics().at(17)->Y + 10).blue() > 100);
+        QVERIFY(image.pixelColor(opened.probe.MyPics().at(17)->X, opened.probe.MyPics().at(17)->Y + 10).blue() > 100);
     }
 
     void drawEventEndsThePaint()
@@ -316,7 +315,7 @@ private slots:
         QCOMPARE(messages.shown, (QStringList{QStringLiteral("Error! There is no such month as 0"),
                                               QStringLiteral(" Out of memory. Must Quit.")}));
         QCOMPARE(quits.codes, QList<int>{1});
-        QVERIFY(calendar.myPics().empty());
+        QVERIFY(opened.probe.MyPics().empty());
         QVERIFY(!calendar.SnapShot());
     }
 
