@@ -33,8 +33,7 @@ void Menu::Untitled1()
     const QString edit = QStringLiteral("UntitledMenu0");
     addMenuNamed(edit, QStringLiteral("Edit"));
     addItem(edit, QStringLiteral("EditUndo"), QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), false);
-    QAction *separator = addItem(edit, QStringLiteral("UntitledMenu1"), QStringLiteral("-"), QKeySequence(), false);
-    separator->setSeparator(true);
+    addItem(edit, QStringLiteral("UntitledMenu1"), QStringLiteral("-"), QKeySequence(), false);
     addItem(edit, QStringLiteral("EditCut"), QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), false);
     addItem(edit, QStringLiteral("EditCopy"), QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), false);
     addItem(edit, QStringLiteral("EditPaste"), QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), false);
@@ -58,7 +57,11 @@ QAction *Menu::addItem(const QString &menuName, const QString &name, const QStri
     item->setObjectName(name);
     item->setProperty(AutoEnableProperty, autoEnable);
     item->setEnabled(autoEnable);
-    item->setText(text);
+    // The text "-" makes the item a separator. Qt would draw a separator's text beside its line.
+    if (text == QLatin1String("-"))
+        item->setSeparator(true);
+    else
+        item->setText(text);
     item->setVisible(true);
     item->setShortcut(shortcut);
     item->setMenuRole(role);

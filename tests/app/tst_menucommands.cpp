@@ -53,6 +53,30 @@ private Q_SLOTS:
         QCOMPARE(window->EditClear()->text(), QStringLiteral("Clear"));
     }
 
+    // A separator that shows a text draws it left of its line: the line would stand apart from it.
+    void theEditMenusSeparatorShowsAsAPlainLine()
+    {
+        const Tovrin *window = shared::Tovrin();
+        QMenu *edit = window->UntitledMenu0()->menu();
+        const QRect separator = edit->actionGeometry(window->UntitledMenu1());
+        const QImage image = edit->grab().toImage();
+        const QColor background = image.pixelColor(separator.center().x(), separator.top());
+        // The columns inside the menu's frame in which the separator draws something.
+        QList<int> drawn;
+        for (int x = separator.left(); x <= separator.right(); ++x) {
+            if (image.pixelColor(x, separator.top()) != background)
+                continue; // the frame
+            for (int y = separator.top(); y <= separator.bottom(); ++y) {
+                if (image.pixelColor(x, y) != background) {
+                    drawn.append(x);
+                    break;
+                }
+            }
+        }
+        QVERIFY(!drawn.isEmpty());
+        QCOMPARE(drawn.size(), drawn.last() - drawn.first() + 1); // one unbroken run: the line alone
+    }
+
     void reminderIsEnabledWhenTheMenusShow()
     {
         Tovrin *window = shared::Tovrin();

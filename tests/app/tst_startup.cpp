@@ -81,7 +81,8 @@ private Q_SLOTS:
         QTest::newRow("About") << 0 << 2 << "AboutItem" << "About" << none << int(QAction::AboutRole) << true;
         QTest::newRow("Undo") << 1 << 0 << "EditUndo" << "Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z)
                               << int(QAction::NoRole) << false;
-        QTest::newRow("separator") << 1 << 1 << "UntitledMenu1" << "-" << none << int(QAction::NoRole) << false;
+        // Built from the text "-", which makes it a separator and is not shown.
+        QTest::newRow("separator") << 1 << 1 << "UntitledMenu1" << "" << none << int(QAction::NoRole) << false;
         QTest::newRow("Cut") << 1 << 2 << "EditCut" << "Cut" << QKeySequence(Qt::CTRL | Qt::Key_X)
                              << int(QAction::NoRole) << false;
         QTest::newRow("Copy") << 1 << 3 << "EditCopy" << "Copy" << QKeySequence(Qt::CTRL | Qt::Key_C)
