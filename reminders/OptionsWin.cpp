@@ -38,11 +38,14 @@ QComboBox *makePopup(QWidget *parent, const QString &name, const QRect &geometry
     return menu;
 }
 
+// While enabled; a disabled field keeps the style's greyed look.
 void paintBlackOnWhite(QWidget *field)
 {
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
     field->setPalette(palette);
 }
 

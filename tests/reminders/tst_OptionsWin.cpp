@@ -185,6 +185,31 @@ private Q_SLOTS:
         QCOMPARE(editor->YearTxt()->text(), QStringLiteral("2031"));
     }
 
+    // White with black digits while it takes a year; greyed with Month and Day in the weekly mode.
+    void yearFieldLooksDisabledInTheWeeklyMode()
+    {
+        OptionsWin *editor = shared::OptionsWin();
+        QLineEdit *year = editor->YearTxt();
+        const auto look = [year] {
+            const QImage image = year->grab().toImage();
+            int darkest = 255;
+            for (int y = 3; y < image.height() - 3; ++y) {
+                for (int x = 3; x < image.width() - 3; ++x)
+                    darkest = std::min(darkest, qGray(image.pixel(x, y)));
+            }
+            return std::pair{image.pixelColor(3, image.height() / 2), darkest};
+        };
+
+        const auto [dated, datedText] = look();
+        QCOMPARE(dated, QColor(Qt::white));
+        QVERIFY2(datedText < 40, qPrintable(QString::number(datedText)));
+
+        editor->OccurButton()->setChecked(true);
+        const auto [weekly, weeklyText] = look();
+        QVERIFY2(weekly != QColor(Qt::white), qPrintable(weekly.name()));
+        QVERIFY2(weeklyText > 100, qPrintable(QString::number(weeklyText)));
+    }
+
     void yearFieldTakesAtMostFourDigits()
     {
         OptionsWin *editor = shared::OptionsWin();
