@@ -15,7 +15,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -47,6 +50,35 @@ void paintBlackOnWhite(QWidget *field)
         palette.setColor(group, QPalette::Text, Qt::black);
     }
     field->setPalette(palette);
+}
+
+// Narrows the menu's font, no more than needed, so that each of `rows` shows whole beside the arrow.
+template<std::size_t N>
+void narrowToFit(QComboBox *menu, const std::array<QString, N> &rows)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(menu);
+    option.subControls = QStyle::SC_All;
+    // The style draws the chosen row one pixel inside its edit field on each side.
+    const int room =
+        menu->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, menu).width() - 2;
+    QFont font = menu->font();
+    const auto widest = [&font, &rows] {
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (const QString &row : rows)
+            width = std::max(width, metrics.horizontalAdvance(row));
+        return width;
+    };
+    const int needed = widest();
+    if (needed <= room)
+        return;
+    for (int stretch = 100 * room / needed; stretch > 50; --stretch) {
+        font.setStretch(stretch);
+        if (widest() <= room)
+            break;
+    }
+    menu->setFont(font);
 }
 
 // Index of `text` in `names` plus 1, as text; empty when it is none of them.
@@ -98,6 +130,8 @@ void OptionsWin::_CreateControls0()
     m_MonthOption =
         makePopup(parent, QStringLiteral("MonthOption"), QRect(45, 112, 80, 20), QStringLiteral("Month"));
     m_MonthOption->setEnabled(false);
+    // At its 80 pixels the longest names would lose their last letters to the arrow.
+    narrowToFit(m_MonthOption, EnglishNames::Months);
     addOpenHandler([this] { MonthOption_Open(*m_MonthOption); });
 
     m_StaticText2 = Controls::label(parent, QStringLiteral("StaticText2"), QRect(20, 14, 42, 20),

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <optional>
@@ -208,6 +209,40 @@ private Q_SLOTS:
         const auto [weekly, weeklyText] = look();
         QVERIFY2(weekly != QColor(Qt::white), qPrintable(weekly.name()));
         QVERIFY2(weeklyText > 100, qPrintable(QString::number(weeklyText)));
+    }
+
+    // A closed pop-up menu shows its chosen row in its label, left of the arrow, at the menu's own size.
+    void everyRowShowsWholeInTheClosedMenu_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("hour") << "HourOption" << QSize(67, 20);
+        QTest::newRow("minute") << "MinuteOption" << QSize(72, 20);
+        QTest::newRow("AM/PM") << "AMPMOption" << QSize(80, 20);
+        QTest::newRow("month") << "MonthOption" << QSize(80, 20);
+        QTest::newRow("day") << "DayOption" << QSize(80, 20);
+        QTest::newRow("weekday") << "OccurOption" << QSize(101, 20);
+    }
+
+    void everyRowShowsWholeInTheClosedMenu()
+    {
+        QFETCH(QString, menu);
+        auto *popup = shared::OptionsWin()->findChild<QComboBox *>(menu);
+        QTEST(popup->size(), "size");
+        for (int row = 0; row < popup->count(); ++row) {
+            popup->setCurrentIndex(row);
+            QStyleOptionComboBox option;
+            option.initFrom(popup);
+            option.currentText = popup->currentText();
+            option.subControls = QStyle::SC_All;
+            // The label is drawn one pixel inside the edit field on each side, and clipped there.
+            const QRect label = popup->style()
+                                    ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup)
+                                    .adjusted(1, 0, -1, 0);
+            const int needed = popup->fontMetrics().horizontalAdvance(popup->currentText());
+            QVERIFY2(needed <= label.width(),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(popup->currentText()).arg(needed).arg(label.width())));
+        }
     }
 
     void yearFieldTakesAtMostFourDigits()
