@@ -7,8 +7,7 @@ class QDateTime;
 
 // The current moment written in the reminder editor's own forms, "3:05 PM" and "3/15/26",
 // whatever the system's locale: its short formats ("15:05" in most of the world) would never
-// equal a stored reminder. Written once per pass into fixed buffers, since the watch runs
-// every millisecond.
+// equal a stored reminder. Written into fixed buffers: the watch writes one every second.
 class ReminderMoment
 {
 public:

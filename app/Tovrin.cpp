@@ -307,22 +307,41 @@ void Tovrin::getNotes()
         rMessage.push_back(QString::fromUtf8(record.Message));
         rFiredOn.push_back(QDate());
     }
+    m_byTime.rebuild(rTime);
+    m_moment.reset(); // every reminder read is armed: what is due is worked out afresh
 }
 
 void Tovrin::ReminderCheck()
 {
-    const ReminderMoment now(Clock::now());
-    for (std::size_t i = 1; i < rTime.size(); ++i) {
-        if (rTime[i] != now.time())
-            continue;
-        // A dated reminder fires once per reading of the file; a weekly one once on each of its days.
-        const bool due = rUseDate[i] ? rFiredOn[i].isNull() && rDate[i] == now.date()
-                                     : rFiredOn[i] != now.day && rDate[i].toDouble() == now.weekday;
-        if (!due)
-            continue;
-        SendMsg(rMessage[i]);
-        rFiredOn[i] = now.day;
+    // One reading of the clock per pass. Local time, and with it the reminders due, can change
+    // only at a new second (a new time zone too is taken in then), so the costly conversion is
+    // made once a second rather than at every tick.
+    const qint64 msecs = Clock::msecsSinceEpoch();
+    const qint64 second = msecs / 1000 - (msecs % 1000 < 0 ? 1 : 0);
+    if (!m_moment || second != m_momentSecond) {
+        m_moment.emplace(Clock::localTime(msecs));
+        m_momentSecond = second;
+        m_due = dueAt(*m_moment);
     }
+    // In file order; one whose alert fails stays due for the next pass.
+    while (!m_due.empty()) {
+        const std::size_t i = m_due.front();
+        SendMsg(rMessage[i]);
+        rFiredOn[i] = m_moment->day;
+        m_due.erase(m_due.begin());
+    }
+}
+
+std::vector<std::size_t> Tovrin::dueAt(const ReminderMoment &moment) const
+{
+    std::vector<std::size_t> due;
+    for (const std::size_t i : m_byTime.at(moment.time().toString())) {
+        // A dated reminder fires once per reading of the file; a weekly one once on each of its days.
+        if (rUseDate[i] ? rFiredOn[i].isNull() && rDate[i] == moment.date()
+                        : rFiredOn[i] != moment.day && rDate[i].toDouble() == moment.weekday)
+            due.push_back(i);
+    }
+    return due;
 }
 
 void Tovrin::SendMsg(const QString &message)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/ReminderIndex.h"
+#include "app/ReminderMoment.h"
 #include "platform/Window.h"
 
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class CustomCalendarClass;
@@ -61,7 +64,8 @@ public:
     qint64 UserLeft = 0;
     qint64 UserTop = 0;
 
-    // The reminders as read from the reminders file; element 0 holds none.
+    // The reminders as read from the reminders file; element 0 holds none. Only getNotes
+    // changes them.
     std::vector<QString> rTime{QString()};
     std::vector<QString> rDate{QString()};
     std::vector<bool> rUseDate{false};
@@ -89,6 +93,7 @@ private:
     void TransSlider_ValueChanged();
 
     void SendMsg(const QString &message);
+    std::vector<std::size_t> dueAt(const ReminderMoment &moment) const;
 
     void fillLabels();
     QAction *menuItem(const QString &name) const;
@@ -107,6 +112,13 @@ private:
     // A weekly reminder is armed again on its next weekday; a dated one stays silent until
     // the file is read again.
     std::vector<QDate> rFiredOn{QDate()};
+
+    // The watch's view of the reminders: by time, and those due at the moment of the last
+    // pass that have not fired yet, worked out again at each new second and after each reading.
+    ReminderIndex m_byTime;
+    std::optional<ReminderMoment> m_moment;
+    qint64 m_momentSecond = 0;
+    std::vector<std::size_t> m_due;
 };
 
 namespace shared {

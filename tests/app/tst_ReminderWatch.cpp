@@ -245,6 +245,27 @@ private slots:
         QCOMPARE(alerts->shown.last(), QStringLiteral("Call home"));
     }
 
+    // Local time is worked out once a second, not at every tick: a new time zone still shows
+    // within a second or so, whatever the minute.
+    void followsANewTimeZone()
+    {
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        const QByteArray zone = qgetenv("TZ");
+        const auto restore = qScopeGuard([&] { hadZone ? qputenv("TZ", zone) : qunsetenv("TZ"); });
+        qputenv("TZ", "UTC0");
+        Clock::release();
+        while (QDateTime::currentDateTimeUtc().time().second() > 50) // the test stays within one minute
+            QTest::qWait(100);
+        const QDateTime there = QDateTime::currentDateTimeUtc().toOffsetFromUtc(5 * 3600 + 30 * 60);
+        load({{QLocale::c().toString(there, u"h:mm AP").toLatin1(), QLocale::c().toString(there, u"M/d/yy").toLatin1(),
+               "True", "Elsewhere"}});
+        tick();
+        QCOMPARE(alerts->shown, QStringList());
+
+        qputenv("TZ", "XST-5:30"); // 5 h 30 min east of UTC
+        QTRY_COMPARE_WITH_TIMEOUT(alerts->shown, QStringList{"Elsewhere"}, 3000);
+    }
+
     void missingOrEmptyFileMeansNoReminders_data()
     {
         QTest::addColumn<bool>("missing");
