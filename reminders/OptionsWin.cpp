@@ -17,6 +17,7 @@
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <array>
@@ -79,6 +80,16 @@ void narrowToFit(QComboBox *menu, const std::array<QString, N> &rows)
             break;
     }
     menu->setFont(font);
+}
+
+// The text as typed: toPlainText() would turn a non-breaking space into a plain one and a line
+// separator into a line break. In the raw text the paragraphs are parted by paragraph separators,
+// which stand for Return; a typed paragraph separator begins a paragraph as well.
+QString typedText(const QPlainTextEdit &area)
+{
+    QString text = area.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 // Index of `text` in `names` plus 1, as text; empty when it is none of them.
@@ -392,7 +403,7 @@ void OptionsWin::CheckOff()
         row += m_OccurOption->currentText() + QLatin1Char(' ');
     }
 
-    const QString message = m_MessTxt->toPlainText();
+    const QString message = typedText(*m_MessTxt);
     if (message.trimmed().isEmpty())
         return refuse(QStringLiteral("Please enter a message."));
     // The file's length byte cannot say more; refused here rather than cut when saving.

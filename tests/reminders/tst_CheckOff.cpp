@@ -44,6 +44,13 @@ Inputs dated(int hour, int minute, int ampm, int month, int day, const QString &
     return {hour, minute + 1, ampm, false, month, day, year, 0, message};
 }
 
+// Types each character as a key of its own, also those beyond Latin-1.
+void type(QWidget *field, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 Inputs weekly(int hour, int minute, int ampm, int occurrence, const QString &message)
 {
     return {hour, minute + 1, ampm, true, 0, 0, QString(), occurrence, message};
@@ -190,6 +197,27 @@ private Q_SLOTS:
         QVERIFY(editor->MonthOption()->isEnabled());
         QVERIFY(!editor->OccurOption()->isEnabled());
         QCOMPARE(editor->YearTxt()->text(), inputs.year);
+    }
+
+    // Typed into the message area: a non-breaking space, a line separator (Shift+Return or the
+    // character itself) and a paragraph break (Return).
+    void messageIsStoredAsTyped()
+    {
+        OptionsWin *editor = openEditor();
+        const OptionsWinProbe probe{editor};
+        enter(editor, weekly(9, 30, 1, 1, QString()));
+        QPlainTextEdit *message = editor->MessTxt();
+        type(message, QStringLiteral("Tea\u00a0at"));
+        QTest::keyClick(message, Qt::Key_Return, Qt::ShiftModifier);
+        type(message, QStringLiteral("five\u2028sharp"));
+        QTest::keyClick(message, Qt::Key_Return);
+        type(message, QStringLiteral("Earl Grey"));
+
+        QTest::mouseClick(editor->AddButton(), Qt::LeftButton);
+        QVERIFY(session->messages.all().isEmpty());
+        const QString typed = QStringLiteral("Tea\u00a0at\u2028five\u2028sharp\nEarl Grey");
+        QCOMPARE(QString::fromUtf8(probe.myMsg().back()), typed);
+        QCOMPARE(rows(editor), QStringList{"9:30 AM Monday  " + typed});
     }
 
     void failedAddAmongStoredReminders()
