@@ -9,13 +9,14 @@
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Date.h"
+#include "platform/FileError.h"
 #include "platform/MenuHandler.h"
+#include "platform/MessageBox.h"
 #include "platform/Preferences.h"
 #include "reminders/OptionsWin.h"
 #include "reminders/ReminderFile.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,11 +29,25 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 const QString PositionFile = QStringLiteral("QRVL");
 constexpr qint64 DefaultLeft = 10;
 constexpr qint64 DefaultTop = 50;
+
+// The stored reminders; none, after telling the user, when the file cannot be read.
+std::vector<ReminderRecord> readReminders()
+{
+    try {
+        return ReminderFile::read();
+    } catch (const FileError &error) {
+        MessageBox::show(
+            error.sentence(QStringLiteral("The reminders file"))
+            + QStringLiteral("\nNo reminder will be shown until it can be read; the file was left as it is."));
+        return {};
+    }
+}
 
 qint16 clampToInt16(qint64 value)
 {
@@ -231,9 +246,10 @@ bool Tovrin::_AboutItem_Action()
 
 void Tovrin::Event_Open()
 {
-    GetPrefs();
-    fillLabels();
-    getNotes();
+    // Each step runs even when the one before failed: a bad settings file must not silence the reminders.
+    runHandler([this] { GetPrefs(); });
+    runHandler([this] { fillLabels(); });
+    runHandler([this] { getNotes(); });
 }
 
 void Tovrin::fillLabels()
@@ -245,7 +261,15 @@ void Tovrin::fillLabels()
 void Tovrin::Event_Close()
 {
     m_Timer1->stop();
-    SetPrefs();
+    try {
+        SetPrefs();
+    } catch (const FileError &error) {
+        MessageBox::show(
+            error.sentence(QStringLiteral("The settings file"))
+            + QStringLiteral("\nThe window's position was not stored; the settings stored before were kept."));
+        Application::quit(1);
+        return;
+    }
     Application::quit(0);
 }
 
@@ -261,17 +285,13 @@ void Tovrin::Event_Paint()
 
 void Tovrin::GetPrefs()
 {
-    const QString file = Preferences::item(PositionFile);
-    if (!QFileInfo::exists(file)) {
+    try {
+        readPosition();
+    } catch (const FileError &error) {
         UserLeft = DefaultLeft;
         UserTop = DefaultTop;
-    } else {
-        BinaryStream stream = BinaryStream::open(file);
-        while (!stream.atEnd()) {
-            UserLeft = stream.readInt16();
-            UserTop = stream.readInt16();
-        }
-        stream.close();
+        MessageBox::show(error.sentence(QStringLiteral("The settings file"))
+                         + QStringLiteral("\nThe window opens at its default place."));
     }
     QPoint place{int(UserLeft), int(UserTop)};
     // A position saved on a screen that is gone would hide the window for good. The window is not
@@ -283,6 +303,21 @@ void Tovrin::GetPrefs()
     if (!visible)
         place = QPoint(int(DefaultLeft), int(DefaultTop));
     move(place);
+}
+
+void Tovrin::readPosition()
+{
+    std::optional<BinaryStream> stream = BinaryStream::openIfPresent(Preferences::item(PositionFile));
+    if (!stream) {
+        UserLeft = DefaultLeft;
+        UserTop = DefaultTop;
+        return;
+    }
+    while (!stream->atEnd()) {
+        UserLeft = stream->readInt16();
+        UserTop = stream->readInt16();
+    }
+    stream->close();
 }
 
 void Tovrin::SetPrefs()
@@ -300,7 +335,7 @@ void Tovrin::getNotes()
     rUseDate.assign(1, false);
     rMessage.assign(1, QString());
     rFiredOn.assign(1, QDate());
-    for (const ReminderRecord &record : ReminderFile::read()) {
+    for (const ReminderRecord &record : readReminders()) {
         rTime.push_back(QString::fromLatin1(record.Time).trimmed());
         rDate.push_back(QString::fromLatin1(record.Date).trimmed());
         rUseDate.push_back(record.UseDate == "True");

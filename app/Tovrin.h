@@ -96,6 +96,7 @@ private:
     std::vector<std::size_t> dueAt(const ReminderMoment &moment) const;
 
     void fillLabels();
+    void readPosition();
     QAction *menuItem(const QString &name) const;
 
     QTimer *m_Timer1 = nullptr;

@@ -7,21 +7,70 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+// Why what stands at a path is no regular file. Opening a FIFO for reading waits for a writer and
+// a device may never end; replacing one, or writing through an alias of one, would destroy it.
+QString notAFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a named pipe (FIFO), not a regular file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a regular file");
+    return QStringLiteral("it is not a regular file");
+}
+
+// Throws unless what stands at the path, following aliases, is a regular file or nothing at all.
+// Only "no such file" means that nothing is there: a folder that cannot be searched hides it.
+bool regularFileAt(const QString &path, FileError::Access access)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return false;
+        if (error == EACCES || error == ENOTDIR)
+            throw FileError(path, access,
+                            QStringLiteral("its folder \"%1\" cannot be searched (%2)")
+                                .arg(QFileInfo(path).absolutePath(), qt_error_string(error)));
+        throw FileError(path, access, qt_error_string(error));
+    }
+    if (!S_ISREG(status.st_mode))
+        throw FileError(path, access, notAFile(status.st_mode));
+    return true;
+}
+}
+
 BinaryStream BinaryStream::open(const QString &path)
 {
-    if (QFileInfo(path).isDir())
-        throw FileError(path, QStringLiteral("it is a folder"));
+    std::optional<BinaryStream> stream = openIfPresent(path);
+    if (!stream)
+        throw FileError(path, FileError::Access::Read, QStringLiteral("it does not exist"));
+    return std::move(*stream);
+}
+
+std::optional<BinaryStream> BinaryStream::openIfPresent(const QString &path)
+{
+    if (!regularFileAt(path, FileError::Access::Read))
+        return std::nullopt;
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
-        throw FileError(path, file->errorString());
+        throw FileError(path, FileError::Access::Read, file->errorString());
     return BinaryStream(std::move(file), path);
 }
 
 BinaryStream BinaryStream::create(const QString &path)
 {
+    regularFileAt(path, FileError::Access::Write);
     auto file = std::make_unique<QSaveFile>(path);
     if (!file->open(QIODevice::WriteOnly))
-        throw FileError(path, file->errorString());
+        throw FileError(path, FileError::Access::Write, file->errorString());
     return BinaryStream(std::move(file), path);
 }
 
@@ -68,7 +117,8 @@ void BinaryStream::writeInt16(qint16 value)
 void BinaryStream::writePString(const QByteArray &text)
 {
     if (text.size() > 255)
-        fail(QStringLiteral("a text of %1 bytes does not fit in a field of at most 255 bytes").arg(text.size()));
+        fail(FileError::Access::Write,
+             QStringLiteral("a text of %1 bytes does not fit in a field of at most 255 bytes").arg(text.size()));
     write(char(quint8(text.size())) + text);
 }
 
@@ -87,7 +137,7 @@ void BinaryStream::close()
     if (auto *save = qobject_cast<QSaveFile *>(m_device.get())) {
         // QSaveFile alone may not report a full disk: flush and check first.
         if (!save->flush() || !save->commit())
-            fail(save->errorString());
+            fail(FileError::Access::Write, save->errorString());
         return;
     }
     m_device->close();
@@ -98,7 +148,7 @@ QByteArray BinaryStream::readUpTo(qint64 count)
     QByteArray bytes(count, Qt::Uninitialized);
     const qint64 got = m_device->read(bytes.data(), count);
     if (got < 0)
-        fail(m_device->errorString());
+        fail(FileError::Access::Read, m_device->errorString());
     bytes.truncate(got);
     return bytes;
 }
@@ -106,10 +156,10 @@ QByteArray BinaryStream::readUpTo(qint64 count)
 void BinaryStream::write(const QByteArray &bytes)
 {
     if (m_device->write(bytes) != bytes.size())
-        fail(m_device->errorString());
+        fail(FileError::Access::Write, m_device->errorString());
 }
 
-void BinaryStream::fail(const QString &reason) const
+void BinaryStream::fail(FileError::Access access, const QString &reason) const
 {
-    throw FileError(m_name, reason);
+    throw FileError(m_name, access, reason);
 }

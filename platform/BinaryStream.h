@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/FileError.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // A binary file read or written whole within one call: signed 16-bit little-endian
 // integers and strings of one length byte followed by that many bytes.
@@ -14,7 +17,10 @@ class BinaryStream
 {
 public:
     static BinaryStream open(const QString &path);   // an existing file, read only
-    static BinaryStream create(const QString &path); // replaces an existing file on close()
+    // As open(), but gives nothing when no file stands at the path. Anything else that keeps the
+    // file from being read throws: a folder that cannot be searched is not a missing file.
+    static std::optional<BinaryStream> openIfPresent(const QString &path);
+    static BinaryStream create(const QString &path); // replaces an existing regular file on close()
 
     // Over any device, for streams that are not files (and for tests).
     BinaryStream(std::unique_ptr<QIODevice> device, const QString &name);
@@ -37,7 +43,7 @@ public:
 private:
     QByteArray readUpTo(qint64 count);
     void write(const QByteArray &bytes);
-    [[noreturn]] void fail(const QString &reason) const;
+    [[noreturn]] void fail(FileError::Access access, const QString &reason) const;
 
     std::unique_ptr<QIODevice> m_device;
     QString m_name;

@@ -3,6 +3,7 @@
 #include "app/Tovrin.h"
 #include "platform/Controls.h"
 #include "platform/EnglishNames.h"
+#include "platform/FileError.h"
 #include "platform/MessageBox.h"
 #include "reminders/ReminderFile.h"
 
@@ -274,7 +275,13 @@ void OptionsWin::OccurButton_Action()
 
 void OptionsWin::SaveButton_Action()
 {
-    Savenotes();
+    try {
+        Savenotes();
+    } catch (const FileError &error) {
+        MessageBox::show(error.sentence(QStringLiteral("The reminders file"))
+                         + QStringLiteral("\nThe reminders stored before were kept; your changes are still here."));
+        return;
+    }
     Flagged = false;
     shared::Tovrin()->getNotes();
     closeFromWithin();

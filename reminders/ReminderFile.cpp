@@ -3,8 +3,6 @@
 #include "platform/BinaryStream.h"
 #include "platform/Preferences.h"
 
-#include <QFileInfo>
-
 namespace ReminderFile {
 
 QString path()
@@ -14,10 +12,10 @@ QString path()
 
 std::vector<ReminderRecord> read()
 {
-    const QString file = path();
-    if (!QFileInfo::exists(file))
+    std::optional<BinaryStream> file = BinaryStream::openIfPresent(path());
+    if (!file)
         return {};
-    BinaryStream stream = BinaryStream::open(file);
+    BinaryStream &stream = *file;
     std::vector<ReminderRecord> records;
     while (!stream.atEnd()) {
         ReminderRecord record;

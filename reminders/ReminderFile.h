@@ -14,7 +14,8 @@ QString path();
 
 // The records of the file, in file order; none when it is missing or empty.
 // A file that ends inside a record gives that record with its missing fields empty.
-// Throws FileError when the file cannot be read.
+// Throws FileError when the file cannot be read, also when its folder cannot be searched
+// or what stands in its place is no regular file.
 std::vector<ReminderRecord> read();
 
 // Replaces the file with the records; the old file stays whole if writing fails.

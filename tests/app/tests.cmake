@@ -9,7 +9,7 @@ foreach(variant de twoScreens)
     set(platform offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/two-screens.json)
   endif()
   set(name tst_ReminderWatch_${variant})
-  add_test(NAME ${name} COMMAND tst_ReminderWatch)
+  add_test(NAME ${name} COMMAND ${QUORVEL_TEST_RUNNER} $<TARGET_FILE:tst_ReminderWatch>)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
     "QT_QPA_PLATFORM=${platform};QT_STYLE_OVERRIDE=Fusion;${language};XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/home-${name}/.config;HOME=${CMAKE_CURRENT_BINARY_DIR}/home-${name}")
 endforeach()

@@ -154,15 +154,15 @@ private Q_SLOTS:
         QVERIFY(QDir(session->prefs.folder()).mkdir(Reminders));
         QVERIFY_THROWS_EXCEPTION(FileError, ReminderFile::read());
 
-        // Opening the main window and the editor reports the error and goes on.
+        // Opening the main window and the editor, and reading again, report the error and go on.
         Tovrin *window = shared::Tovrin();
         QVERIFY(window->isVisible());
         QCOMPARE(bounds(window), equalBounds(0));
-        QVERIFY_THROWS_EXCEPTION(FileError, window->getNotes());
+        window->getNotes();
         QCOMPARE(bounds(window), equalBounds(0));
         OptionsWin *editor = shared::OptionsWin();
         QCOMPARE(editor->ReminderList()->count(), 0);
-        QCOMPARE(session->messages.shown.size(), 2);
+        QCOMPARE(session->messages.shown.size(), 3);
         for (const QString &message : std::as_const(session->messages.shown))
             QVERIFY2(message.contains(session->prefs.file(Reminders)), qPrintable(message));
     }

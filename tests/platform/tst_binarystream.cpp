@@ -1,10 +1,19 @@
+#include "TestSupport.h"
+
 #include "platform/BinaryStream.h"
 #include "platform/FileError.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 // A device that fails once a number of bytes has gone through it.
@@ -48,6 +57,17 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void makeSocket(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    ::close(fd); // the socket's name stays on disk
 }
 
 BinaryStream overBytes(const QByteArray &bytes)
@@ -170,7 +190,107 @@ private Q_SLOTS:
             QVERIFY(QString::fromUtf8(error.what()).contains(dir.path()));
         }
         QVERIFY_THROWS_EXCEPTION(FileError, BinaryStream::open(dir.filePath(QStringLiteral("missing"))));
-        QVERIFY_THROWS_EXCEPTION(FileError, BinaryStream::create(dir.filePath(QStringLiteral("no/such/folder/f"))));
+        try {
+            BinaryStream::create(dir.filePath(QStringLiteral("no/such/folder/f")));
+            QFAIL("creating a file in a missing folder succeeded");
+        } catch (const FileError &error) {
+            QCOMPARE(error.access(), FileError::Access::Write);
+            QVERIFY(QString::fromUtf8(error.what()).contains(QStringLiteral("could not be written: ")));
+        }
+    }
+
+    void openingWhatStandsAtAPath_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<bool>("needsPermissions");
+        QTest::addColumn<QString>("reason"); // empty: the file opens; "-": nothing stands there
+        QTest::newRow("regular file") << "file" << false << "";
+        QTest::newRow("nothing") << "nothing" << false << "-";
+        QTest::newRow("alias of nothing") << "dangling alias" << false << "-";
+        QTest::newRow("folder") << "folder" << false << "it is a folder";
+        QTest::newRow("FIFO") << "fifo" << false << "it is a named pipe (FIFO), not a regular file";
+        QTest::newRow("socket") << "socket" << false << "it is a socket, not a regular file";
+        QTest::newRow("device") << "device" << false << "it is a device, not a regular file";
+        QTest::newRow("no read permission") << "no permission" << true << "Permission denied";
+        QTest::newRow("folder cannot be searched")
+            << "unsearchable folder" << true << "its folder \"%1/inner\" cannot be searched (Permission denied)";
+        QTest::newRow("folder is a file") << "file as folder" << false
+                                          << "its folder \"%1/inner\" cannot be searched (Not a directory)";
+    }
+
+    void openingWhatStandsAtAPath()
+    {
+        QFETCH(QString, thing);
+        QFETCH(bool, needsPermissions);
+        QFETCH(QString, reason);
+        if (needsPermissions && !filePermissionsBind())
+            QSKIP("file permissions do not bind this user");
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("f"));
+        std::optional<FolderPermissions> locked;
+        if (thing == QLatin1String("file")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\x01" "a");
+        } else if (thing == QLatin1String("dangling alias")) {
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("missing")), path));
+        } else if (thing == QLatin1String("folder")) {
+            makeUnreadable(path, Unreadable::Folder);
+        } else if (thing == QLatin1String("fifo")) {
+            makeUnreadable(path, Unreadable::Fifo);
+        } else if (thing == QLatin1String("socket")) {
+            makeSocket(path);
+        } else if (thing == QLatin1String("device")) {
+            makeUnreadable(path, Unreadable::Device);
+        } else if (thing == QLatin1String("no permission")) {
+            makeUnreadable(path, Unreadable::NoPermission, "\x01" "a");
+        } else if (thing == QLatin1String("unsearchable folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("inner")));
+            path = dir.filePath(QStringLiteral("inner/f"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (thing == QLatin1String("file as folder")) {
+            QFile file(dir.filePath(QStringLiteral("inner")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            path = dir.filePath(QStringLiteral("inner/f"));
+        }
+        reason = reason.arg(dir.path());
+        if (thing == QLatin1String("unsearchable folder"))
+            locked.emplace(dir.filePath(QStringLiteral("inner")), QFile::ReadOwner | QFile::WriteOwner);
+
+        if (reason.isEmpty()) {
+            std::optional<BinaryStream> stream = BinaryStream::openIfPresent(path);
+            QVERIFY(stream);
+            QCOMPARE(stream->readPString(), QByteArray("a"));
+        } else if (reason == QLatin1String("-")) {
+            QVERIFY(!BinaryStream::openIfPresent(path));
+            QVERIFY_THROWS_EXCEPTION(FileError, BinaryStream::open(path));
+        } else {
+            // Every way of opening gives up at once, also where opening would wait or never end or
+            // where replacing would destroy what stands there.
+            const bool writable = thing == QLatin1String("no permission");
+            for (const auto &[open, access] : {
+                     std::pair{+[](const QString &p) { BinaryStream::openIfPresent(p); }, FileError::Access::Read},
+                     std::pair{+[](const QString &p) { BinaryStream::open(p); }, FileError::Access::Read},
+                     std::pair{+[](const QString &p) { BinaryStream::create(p); }, FileError::Access::Write}}) {
+                if (access == FileError::Access::Write && writable)
+                    continue;
+                try {
+                    open(path);
+                    QFAIL("it opened");
+                } catch (const FileError &error) {
+                    QCOMPARE(error.path(), path);
+                    QCOMPARE(error.access(), access);
+                    QCOMPARE(error.reason(), reason);
+                }
+            }
+            try {
+                BinaryStream::open(path);
+            } catch (const FileError &error) {
+                QCOMPARE(error.sentence(QStringLiteral("The settings file")),
+                         QStringLiteral("The settings file \"%1\" could not be read: %2.").arg(path, reason));
+            }
+        }
     }
 
     void deviceErrorsThrow()

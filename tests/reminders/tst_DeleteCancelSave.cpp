@@ -204,44 +204,43 @@ private Q_SLOTS:
 
     void failedSaveKeepsTheFileAndTheEditor_data()
     {
-        QTest::addColumn<bool>("folderUnderAFile");
-        QTest::newRow("folder under a regular file") << true;
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("preferences folder read-only") << true;
         QTest::newRow("disk full") << false;
     }
 
     void failedSaveKeepsTheFileAndTheEditor()
     {
-        QFETCH(bool, folderUnderAFile);
-        const QByteArray xdgBefore = qgetenv("XDG_CONFIG_HOME");
-        if (folderUnderAFile) {
-            session->prefs.write(QStringLiteral("blocker"), "not a folder");
-            qputenv("XDG_CONFIG_HOME", session->prefs.file(QStringLiteral("blocker/config")).toLocal8Bit());
-        }
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && !filePermissionsBind())
+            QSKIP("file permissions do not bind this user");
         OptionsWin *editor = openEditor();
         const OptionsWinProbe probe{editor};
         addWeekly(editor, QStringLiteral("Stretch"));
         const QStringList rowsBefore = rows(editor);
         {
+            std::optional<FolderPermissions> readOnly;
             std::optional<FileSizeLimit> diskFull;
-            if (!folderUnderAFile)
+            if (readOnlyFolder)
+                readOnly.emplace(session->prefs.folder(), QFile::ReadOwner | QFile::ExeOwner);
+            else
                 diskFull.emplace(20);
             QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
         }
-        qputenv("XDG_CONFIG_HOME", xdgBefore);
 
         QCOMPARE(session->messages.shown.size(), 1);
-        const QString path = folderUnderAFile ? session->prefs.file(QStringLiteral("blocker/config/QRVN"))
-                                              : session->prefs.file(QStringLiteral("QRVN"));
-        QVERIFY2(session->messages.shown.first().contains(QStringLiteral("\"%1\" could not be used: ").arg(path)),
-                 qPrintable(session->messages.shown.first()));
-        QVERIFY(!session->messages.shown.first().endsWith(QStringLiteral(": ")));
+        const QString message = session->messages.shown.first();
+        const QString head = QStringLiteral("The reminders file \"%1\" could not be written: ")
+                                 .arg(session->prefs.file(QStringLiteral("QRVN")));
+        const QString tail = QStringLiteral(".\nThe reminders stored before were kept; your changes are still here.");
+        QVERIFY2(message.startsWith(head) && message.endsWith(tail) && message.size() > head.size() + tail.size(),
+                 qPrintable(message));
 
         QVERIFY(!editor->isClosed());
         QCOMPARE(shared::OptionsWin(), editor);
         QVERIFY(probe.Flagged());
         QCOMPARE(rows(editor), rowsBefore);
         QCOMPARE(storedFile(), Breakfast + Swim + Dentist);
-        QCOMPARE(session->prefs.read(QStringLiteral("blocker")), folderUnderAFile ? QByteArray("not a folder") : QByteArray());
     }
 };
 

@@ -5,9 +5,14 @@
 #include "platform/Speech.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 MessageRecorder::MessageRecorder()
 {
@@ -82,6 +87,53 @@ QuitRecorder::QuitRecorder()
 QuitRecorder::~QuitRecorder()
 {
     Application::setQuitHook({});
+}
+
+void makeUnreadable(const QString &path, Unreadable kind, const QByteArray &contents)
+{
+    bool made = false;
+    switch (kind) {
+    case Unreadable::Folder:
+        made = QDir().mkdir(path);
+        break;
+    case Unreadable::Fifo:
+        made = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+        break;
+    case Unreadable::Device:
+        // A twin of /dev/zero where this user may make one: a faulty writer then replaces only the twin.
+        // Elsewhere an alias of it, which such a user cannot replace.
+        made = ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0
+            || QFile::link(QStringLiteral("/dev/zero"), path);
+        break;
+    case Unreadable::NoPermission: {
+        QFile file(path);
+        made = file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size()
+            && file.setPermissions(QFile::WriteOwner);
+        break;
+    }
+    }
+    if (!made)
+        qFatal("could not put an unreadable thing at %s", qPrintable(path));
+}
+
+bool filePermissionsBind()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("unreadable"));
+    makeUnreadable(path, Unreadable::NoPermission, "x");
+    return !QFile(path).open(QIODevice::ReadOnly);
+}
+
+FolderPermissions::FolderPermissions(const QString &folder, QFile::Permissions permissions)
+    : m_folder(folder)
+    , m_previous(QFile::permissions(folder))
+{
+    QFile::setPermissions(folder, permissions);
+}
+
+FolderPermissions::~FolderPermissions()
+{
+    QFile::setPermissions(m_folder, m_previous);
 }
 
 void closeAllWindows()

@@ -4,6 +4,7 @@
 #include "platform/Window.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -69,6 +70,30 @@ inline QByteArray field(const QByteArray &text)
 {
     return char(text.size()) + text;
 }
+
+// What can stand in a file's place and keep it from being read.
+enum class Unreadable {
+    Folder,
+    Fifo,         // opening it for reading waits for a writer
+    Device,       // a device that never ends, as /dev/zero
+    NoPermission, // a file of `contents` that its owner may write but not read
+};
+void makeUnreadable(const QString &path, Unreadable kind, const QByteArray &contents = {});
+
+// False where file permissions do not bind this process (root with its usual capabilities).
+bool filePermissionsBind();
+
+// Gives a folder other permissions while it lives, then its own back so that it can be removed.
+class FolderPermissions
+{
+public:
+    FolderPermissions(const QString &folder, QFile::Permissions permissions);
+    ~FolderPermissions();
+
+private:
+    QString m_folder;
+    QFile::Permissions m_previous;
+};
 
 // Closes every top-level window and lets the closed ones go.
 void closeAllWindows();
