@@ -275,6 +275,13 @@ void OptionsWin::OccurButton_Action()
 
 void OptionsWin::SaveButton_Action()
 {
+    if (m_unreadFile) {
+        // Writing would replace stored reminders that this editor never held.
+        MessageBox::show(m_unreadFile->sentence(QStringLiteral("The reminders file"))
+                         + QStringLiteral("\nThis window opened without them, so nothing was saved: "
+                                          "the stored reminders were kept."));
+        return;
+    }
     try {
         Savenotes();
     } catch (const FileError &error) {
@@ -442,7 +449,7 @@ QString OptionsWin::getDay(const QString &name)
 
 void OptionsWin::getNotes()
 {
-    for (const ReminderRecord &record : ReminderFile::read()) {
+    for (const ReminderRecord &record : readStoredReminders()) {
         Tm.push_back(record.Time);
         OnThe.push_back(record.Date);
         DValue.push_back(record.UseDate == "True");
@@ -452,6 +459,19 @@ void OptionsWin::getNotes()
         const QString dayPart = on.size() == 1 ? getDayofWeek(QString::fromLatin1(on)) : QString::fromUtf8(on);
         m_ReminderList->addItem(QString::fromUtf8(Tm.back()) + QLatin1Char(' ') + dayPart + QLatin1Char(' ')
                                 + QString::fromUtf8(myMsg.back()));
+    }
+}
+
+std::vector<ReminderRecord> OptionsWin::readStoredReminders()
+{
+    try {
+        return ReminderFile::read();
+    } catch (const FileError &error) {
+        m_unreadFile = error;
+        MessageBox::show(error.sentence(QStringLiteral("The reminders file"))
+                         + QStringLiteral("\nThis window shows none of the stored reminders and will not save over "
+                                          "them: they are kept as they are."));
+        return {};
     }
 }
 

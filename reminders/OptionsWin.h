@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/Date.h"
+#include "platform/FileError.h"
 #include "platform/Window.h"
+#include "reminders/ReminderRecord.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -90,6 +93,8 @@ private:
     // False when there are unsaved changes and the user wishes to save them first.
     bool mayDiscardChanges();
     int selectedRow() const;
+    // The stored reminders; none when the file cannot be read, which is told and remembered.
+    std::vector<ReminderRecord> readStoredReminders();
 
     QListWidget *m_ReminderList = nullptr;
     QComboBox *m_DayOption = nullptr;
@@ -108,6 +113,9 @@ private:
     QPushButton *m_AddButton = nullptr;
     QComboBox *m_OccurOption = nullptr;
     QComboBox *m_HourOption = nullptr;
+
+    // Set when the stored reminders could not be read as the editor opened: it must not save over them.
+    std::optional<FileError> m_unreadFile;
 };
 
 namespace shared {

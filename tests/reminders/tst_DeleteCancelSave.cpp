@@ -242,6 +242,70 @@ private Q_SLOTS:
         QCOMPARE(rows(editor), rowsBefore);
         QCOMPARE(storedFile(), Breakfast + Swim + Dentist);
     }
+
+    // An editor that could not read the stored reminders as it opened shows none of them: saving
+    // would replace them with what it holds, so it never writes.
+    void unreadRemindersAreNeverSavedOver_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("write-only file") << false;
+        QTest::newRow("FIFO") << true;
+    }
+
+    void unreadRemindersAreNeverSavedOver()
+    {
+        QFETCH(bool, fifo);
+        if (!fifo && !filePermissionsBind())
+            QSKIP("file permissions do not bind this user");
+        const QString path = session->prefs.file(QStringLiteral("QRVN"));
+        if (fifo) {
+            QVERIFY(QFile::remove(path));
+            makeUnreadable(path, Unreadable::Fifo);
+        } else {
+            QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        }
+        const QString unread = QStringLiteral("The reminders file \"%1\" could not be read: %2.")
+                                   .arg(path, fifo ? QStringLiteral("it is a named pipe (FIFO), not a regular file")
+                                                   : QStringLiteral("Permission denied"));
+        const QString notSaved = unread + QStringLiteral("\nThis window opened without them, so nothing was saved: "
+                                                         "the stored reminders were kept.");
+
+        OptionsWin *editor = openEditor();
+        const OptionsWinProbe probe{editor};
+        QCOMPARE(session->messages.shown,
+                 QStringList{unread + QStringLiteral("\nThis window shows none of the stored reminders and will not "
+                                                     "save over them: they are kept as they are.")});
+        QCOMPARE(editor->ReminderList()->count(), 0);
+
+        QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
+        QCOMPARE(session->messages.shown.size(), 2);
+        QCOMPARE(session->messages.shown.last(), notSaved);
+        QVERIFY(!editor->isClosed());
+        QVERIFY(!probe.Flagged());
+
+        addWeekly(editor, QStringLiteral("Stretch"));
+        const QStringList typed = rows(editor);
+        QCOMPARE(typed.size(), 1);
+        QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
+        QCOMPARE(session->messages.shown.size(), 3);
+        QCOMPARE(session->messages.shown.last(), notSaved);
+        QVERIFY(!editor->isClosed());
+        QCOMPARE(shared::OptionsWin(), editor);
+        QVERIFY(probe.Flagged());
+        QCOMPARE(rows(editor), typed);
+
+        session->messages.answer = MessageBox::Answer::No;
+        QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
+        QCOMPARE(session->messages.asked, QStringList{"Do you wish to save first ?"});
+        QVERIFY(editor->isClosed());
+
+        if (fifo) {
+            QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        } else {
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(storedFile(), Breakfast + Swim + Dentist);
+        }
+    }
 };
 
 QTEST_MAIN(DeleteCancelSaveTest)
