@@ -13,9 +13,13 @@
 #include <QRandomGenerator>
 
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 namespace {
+constexpr qint64 FirstYear = std::numeric_limits<qint64>::min();
+constexpr qint64 LastYear = std::numeric_limits<qint64>::max();
+
 const Picture &imageOf(const Cell &cell)
 {
     if (!cell.Image)
@@ -113,7 +117,7 @@ qint64 CustomCalendarClass::DaysInTheMonth(qint64 month, qint64 year) const
     case 4: case 6: case 9: case 11:
         return 30;
     case 2:
-        return QDate::isLeapYear(int(year)) ? 29 : 28;
+        return Date::isLeapYear(year) ? 29 : 28;
     default:
         MessageBox::show(QStringLiteral("Error! There is no such month as ") + QString::number(month));
         return 0;
@@ -195,19 +199,29 @@ qint64 CustomCalendarClass::GetStartLocation(qint64 month, qint64 year)
 
 void CustomCalendarClass::SetCellSize(qint64 size)
 {
-    CellSize = size;
+    CellSize = MonthGrid::boundedCellSize(size);
 }
 
 void CustomCalendarClass::ViewCalendar(qint64 month, qint64 year)
 {
     Vis = isVisibleTo(parentWidget());
     MaskHitValue = 255;
+    // No year lies beyond the first and the last that the control counts: there the
+    // month stays at that year's end.
     if (month >= 13) {
-        month = 1;
-        year = year + 1;
+        if (year < LastYear) {
+            month = 1;
+            year = year + 1;
+        } else {
+            month = 12;
+        }
     } else if (month < 1) {
-        month = 12;
-        year = year - 1;
+        if (year > FirstYear) {
+            month = 12;
+            year = year - 1;
+        } else {
+            month = 1;
+        }
     }
     ViewMonth = month;
     ViewYear = year;
@@ -221,7 +235,7 @@ void CustomCalendarClass::ViewCalendar(qint64 month, qint64 year)
 void CustomCalendarClass::Forward()
 {
     ViewMonth = ViewMonth + 1;
-    if (ViewMonth == 13) {
+    if (ViewMonth == 13 && ViewYear != LastYear) {
         ViewMonth = 1;
         ViewYear = ViewYear + 1;
     }
@@ -231,7 +245,7 @@ void CustomCalendarClass::Forward()
 void CustomCalendarClass::Backward()
 {
     ViewMonth = ViewMonth - 1;
-    if (ViewMonth == 0) {
+    if (ViewMonth == 0 && ViewYear != FirstYear) {
         ViewMonth = 12;
         ViewYear = ViewYear - 1;
     }

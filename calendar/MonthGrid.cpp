@@ -1,5 +1,7 @@
 #include "calendar/MonthGrid.h"
 
+#include <QWidget>
+
 #include <cstdlib>
 
 namespace MonthGrid {
@@ -17,6 +19,12 @@ std::optional<Point> pixelUnder(Point centre, qint64 width, qint64 height, Point
     if (std::abs(point.x - centre.x) >= halfWidth || std::abs(point.y - centre.y) >= halfHeight)
         return std::nullopt;
     return Point{point.x - centre.x + halfWidth, point.y - centre.y + halfHeight};
+}
+
+qint64 boundedCellSize(qint64 size)
+{
+    constexpr qint64 largest = (QWIDGETSIZE_MAX - 1) / 7 + 1; // seven columns step by size - 1
+    return qBound(qint64(1), size, largest);
 }
 
 qint64 firstRowY(qint64 cellSize, bool topTrim)

@@ -34,6 +34,9 @@ Square squareAround(Point centre, qint64 width, qint64 height);
 // point lies strictly within half the picture (each half truncated) of the centre.
 std::optional<Point> pixelUnder(Point centre, qint64 width, qint64 height, Point point);
 
+// A cell is at least one pixel, and the seven columns of the grid fit in the largest control.
+qint64 boundedCellSize(qint64 size);
+
 // The centre of the first row: half a cell down, and below the 28-pixel heading band unless
 // that band is left out.
 qint64 firstRowY(qint64 cellSize, bool topTrim);

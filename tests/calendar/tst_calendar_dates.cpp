@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QTest>
 
+#include <limits>
+
 // The control's settings after opening, its date operations and its paging.
 class CalendarDatesTest : public QObject
 {
@@ -129,6 +131,13 @@ private slots:
         QTest::newRow("July") << qint64(7) << qint64(2025) << qint64(31) << QString();
         QTest::newRow("August") << qint64(8) << qint64(2025) << qint64(31) << QString();
         QTest::newRow("December") << qint64(12) << qint64(2025) << qint64(31) << QString();
+        // Year 0 is a leap year, as every fourth year before it; years far out keep the rule.
+        QTest::newRow("leap year 0") << qint64(2) << qint64(0) << qint64(29) << QString();
+        QTest::newRow("common year -1") << qint64(2) << qint64(-1) << qint64(28) << QString();
+        QTest::newRow("leap year -4") << qint64(2) << qint64(-4) << qint64(29) << QString();
+        QTest::newRow("century -100") << qint64(2) << qint64(-100) << qint64(28) << QString();
+        QTest::newRow("far leap year") << qint64(2) << qint64(9223372036854775600) << qint64(29) << QString();
+        QTest::newRow("last year") << qint64(2) << std::numeric_limits<qint64>::max() << qint64(28) << QString();
         QTest::newRow("month 13") << qint64(13) << qint64(2025) << qint64(0)
                                   << QStringLiteral("Error! There is no such month as 13");
         QTest::newRow("month 0") << qint64(0) << qint64(2025) << qint64(0)
@@ -172,6 +181,13 @@ private slots:
         QTest::newRow("leap day 2024") << qint64(2) << qint64(29) << qint64(2024) << "Thursday" << qint64(5) << false << qint64(60);
         QTest::newRow("last of a leap year") << qint64(12) << qint64(31) << qint64(2024) << "Tuesday" << qint64(3) << false << qint64(366);
         QTest::newRow("1 January 2000") << qint64(1) << qint64(1) << qint64(2000) << "Saturday" << qint64(7) << true << qint64(1);
+        QTest::newRow("29 February 0000") << qint64(2) << qint64(29) << qint64(0) << "Tuesday" << qint64(3) << false << qint64(60);
+        QTest::newRow("1 January 0000") << qint64(1) << qint64(1) << qint64(0) << "Saturday" << qint64(7) << true << qint64(1);
+        QTest::newRow("31 December -1") << qint64(12) << qint64(31) << qint64(-1) << "Friday" << qint64(6) << false << qint64(365);
+        QTest::newRow("last day of the last year") << qint64(12) << qint64(31) << std::numeric_limits<qint64>::max()
+                                                   << "Thursday" << qint64(5) << false << qint64(365);
+        QTest::newRow("first day of the first year") << qint64(1) << qint64(1) << std::numeric_limits<qint64>::min()
+                                                     << "Sunday" << qint64(1) << true << qint64(1);
     }
 
     void dayFacts()
@@ -244,6 +260,13 @@ private slots:
         QTest::newRow("25, one step only") << qint64(25) << qint64(2025) << qint64(1) << qint64(2026) << "January";
         QTest::newRow("0") << qint64(0) << qint64(2025) << qint64(12) << qint64(2024) << "December";
         QTest::newRow("-3, one step only") << qint64(-3) << qint64(2025) << qint64(12) << qint64(2024) << "December";
+        constexpr qint64 last = std::numeric_limits<qint64>::max();
+        constexpr qint64 first = std::numeric_limits<qint64>::min();
+        QTest::newRow("largest month") << last << qint64(2025) << qint64(1) << qint64(2026) << "January";
+        QTest::newRow("smallest month") << first << qint64(2025) << qint64(12) << qint64(2024) << "December";
+        // No year lies beyond these: the month stays at the end.
+        QTest::newRow("13 in the last year") << qint64(13) << last << qint64(12) << last << "December";
+        QTest::newRow("0 in the first year") << qint64(0) << first << qint64(1) << first << "January";
     }
 
     void viewCalendar()
@@ -279,6 +302,54 @@ private slots:
         QCOMPARE(calendar.MyMonthString, QStringLiteral("December"));
         QCOMPARE(calendar.MyYear, 2025);
         QCOMPARE(calendar.MyMonthNumber, 12);
+    }
+
+    void pagingBackFromYearOne()
+    {
+        // 1 February 0000 is a Tuesday, and that February has 29 days.
+        OpenedCalendar opened(mainWindowSettings);
+        CustomCalendarClass &calendar = opened.calendar;
+        calendar.ViewCalendar(1, 1);
+        calendar.Backward();
+        QCOMPARE(calendar.MyMonthString, QStringLiteral("December"));
+        QCOMPARE(calendar.MyYear, 0);
+        for (int i = 0; i < 10; ++i)
+            calendar.Backward();
+        QCOMPARE(calendar.MyMonthString, QStringLiteral("February"));
+        opened.paint();
+        const std::vector<CellRef> &cells = opened.probe.MyPics();
+        QCOMPARE(cells.size(), std::size_t(30));
+        QCOMPARE(QPoint(cells.at(1)->X, cells.at(1)->Y), QPoint(93, 19));
+        QCOMPARE(QPoint(cells.at(29)->X, cells.at(29)->Y), QPoint(93, 167));
+        QCOMPARE(cells.at(29)->Year, 0);
+
+        calendar.Backward();
+        calendar.Backward();
+        QCOMPARE(calendar.MyMonthString, QStringLiteral("December"));
+        QCOMPARE(calendar.MyYear, -1);
+    }
+
+    void pagingStopsAtTheEndsOfTheYears()
+    {
+        constexpr qint64 last = std::numeric_limits<qint64>::max();
+        constexpr qint64 first = std::numeric_limits<qint64>::min();
+        OpenedCalendar opened(mainWindowSettings);
+        CustomCalendarClass &calendar = opened.calendar;
+        calendar.ViewCalendar(12, last);
+        calendar.Forward();
+        QCOMPARE(calendar.MyMonthNumber, 12);
+        QCOMPARE(calendar.MyYear, last);
+        opened.paint();
+        QCOMPARE(opened.probe.MyPics().size(), std::size_t(32));
+        QCOMPARE(opened.probe.MyPics().at(1)->X, 93); // a Tuesday
+
+        calendar.ViewCalendar(1, first);
+        calendar.Backward();
+        QCOMPARE(calendar.MyMonthNumber, 1);
+        QCOMPARE(calendar.MyYear, first);
+        opened.paint();
+        QCOMPARE(opened.probe.MyPics().size(), std::size_t(32));
+        QCOMPARE(opened.probe.MyPics().at(1)->X, 19); // a Sunday
     }
 
     void defaultReturnsToTheOpeningMonth()

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <stdexcept>
 
 // The month layout, the off-screen picture and the paint of the month-grid control.
@@ -105,6 +106,57 @@ private slots:
             return call.kind == Graphics::Call::Picture && call.rect == square;
         });
         QVERIFY(drawnAt != recorder.calls.end());
+    }
+
+    void cellSizesOfAPixelOrLess_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("1") << qint64(1);
+        QTest::newRow("0") << qint64(0);
+        QTest::newRow("negative") << qint64(-38);
+    }
+
+    void cellSizesOfAPixelOrLess()
+    {
+        // Every cell is one pixel on one spot below the heading band; none can be hit.
+        QFETCH(qint64, size);
+        OpenedCalendar opened([&](CustomCalendarClass &calendar) { calendar.SetCellSize(size); });
+        TestCalendar &calendar = opened.calendar;
+        QCOMPARE(opened.probe.CellSize(), 1);
+        QCOMPARE(opened.probe.XLoc(), 0);
+        const int width = calendar.width();
+        MessageRecorder messages;
+        opened.paint();
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(opened.probe.MyPics().size(), std::size_t(32));
+        for (std::size_t day = 1; day <= 31; ++day)
+            QCOMPARE(QPoint(opened.probe.MyPics().at(day)->X, opened.probe.MyPics().at(day)->Y), QPoint(1, 28));
+        QCOMPARE(calendar.size(), QSize(width, 28));
+        QVERIFY(!calendar.Event_MouseDown(1, 28));
+    }
+
+    void oneFlatPixelRowEndsTheApplication()
+    {
+        // Without the heading band a grid of one-pixel cells is no pixel high: no picture can be made.
+        OpenedCalendar opened(mainWindowSettings);
+        opened.calendar.SetCellSize(0);
+        opened.calendar.ViewCalendar(3, 2026);
+        MessageRecorder messages;
+        QuitRecorder quits;
+        opened.paint();
+        QCOMPARE(messages.shown, QStringList{QStringLiteral(" Out of memory. Must Quit.")});
+        QCOMPARE(quits.codes, QList<int>{1});
+    }
+
+    void largestCellSize()
+    {
+        // The seven columns of the grid fit in the largest control there is.
+        OpenedCalendar opened;
+        opened.calendar.SetCellSize(std::numeric_limits<qint64>::max());
+        opened.calendar.ViewCalendar(8, 2026); // 1 August 2026 is a Saturday: column 7
+        QCOMPARE(opened.probe.GetStartLocation(8, 2026), 7 * 2396745 - 1198372);
+        QCOMPARE(opened.probe.CellSize(), 2396745);
+        QVERIFY(7 * 2396745 <= QWIDGETSIZE_MAX);
     }
 
     void monthWithoutDays()

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class DateTest : public QObject
 {
     Q_OBJECT
@@ -76,6 +78,40 @@ private Q_SLOTS:
         QTEST(value.DayOfWeek(), "weekday");
         QTEST(value.DayOfYear(), "dayOfYear");
         QTEST(value.WeekOfYear(), "weekOfYear");
+    }
+
+    void yearsBeforeOneAndFarOut_data()
+    {
+        QTest::addColumn<QList<qint64>>("dayMonthYear"); // as set, one at a time
+        QTest::addColumn<QList<qint64>>("read");         // year, month, day, weekday, day of the year
+        // Years count on through 0 (the year before 1, a leap year) into the negative ones.
+        QTest::newRow("29 February 0000") << QList<qint64>{29, 2, 0} << QList<qint64>{0, 2, 29, 3, 60};
+        QTest::newRow("31 December 0000") << QList<qint64>{31, 12, 0} << QList<qint64>{0, 12, 31, 1, 366};
+        QTest::newRow("29 February -1") << QList<qint64>{29, 2, -1} << QList<qint64>{-1, 3, 1, 2, 60};
+        QTest::newRow("month 13 of -1") << QList<qint64>{1, 13, -1} << QList<qint64>{0, 1, 1, 7, 1};
+        QTest::newRow("29 February -4") << QList<qint64>{29, 2, -4} << QList<qint64>{-4, 2, 29, 5, 60};
+        // The weekdays repeat every 400 years, as far as the years are counted.
+        QTest::newRow("31 December of the last year") << QList<qint64>{31, 12, std::numeric_limits<qint64>::max()}
+                                                      << QList<qint64>{std::numeric_limits<qint64>::max(), 12, 31, 5, 365};
+        QTest::newRow("1 January of the first year") << QList<qint64>{1, 1, std::numeric_limits<qint64>::min()}
+                                                     << QList<qint64>{std::numeric_limits<qint64>::min(), 1, 1, 1, 1};
+        QTest::newRow("smallest month") << QList<qint64>{1, std::numeric_limits<qint64>::min(), 2026}
+                                        << QList<qint64>{-768614336404562625, 4, 1, 7, 91};
+    }
+
+    void yearsBeforeOneAndFarOut()
+    {
+        QFETCH(QList<qint64>, dayMonthYear);
+        QFETCH(QList<qint64>, read);
+        Date date{QDateTime(QDate(2026, 1, 31), QTime(9, 0))};
+        date.setDay(dayMonthYear[0]);
+        date.setMonth(dayMonthYear[1]);
+        date.setYear(dayMonthYear[2]);
+        QCOMPARE(date.Year(), read[0]);
+        QCOMPARE(date.Month(), read[1]);
+        QCOMPARE(date.Day(), read[2]);
+        QCOMPARE(date.DayOfWeek(), read[3]);
+        QCOMPARE(date.DayOfYear(), read[4]);
     }
 
     void clockAdvances()
