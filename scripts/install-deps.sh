@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-speech-dev qt6-declarative-dev
   qt6-speech-flite-plugin qt6-image-formats-plugins fonts-liberation2
   libbenchmark-dev
-  xvfb xauth xdotool x11-utils python3-xlib
+  xvfb xauth xdotool x11-utils python3-xlib metacity
 )
 
 missing=()

@@ -1,7 +1,8 @@
 """A private X server with the real Quorvel executable in it, and the hands and eyes to use it.
 
 Each Session starts its own Xvfb (the server picks a free display itself, so sessions may run in
-parallel) and its own preferences folder, and kills whatever it started when it ends.
+parallel), optionally with metacity managing its windows, and its own preferences folder, and
+kills whatever it started when it ends.
 """
 
 import ctypes
@@ -14,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, display as xdisplay
+from Xlib import X, Xatom, display as xdisplay
 from Xlib.protocol import event as xevent
 
 EXECUTABLE = os.environ.get("QUORVEL_EXECUTABLE", "build/quorvel")
@@ -39,7 +40,7 @@ def wait_until(predicate, timeout=WAIT, what="condition"):
 
 
 class Window:
-    """A top-level X window of the application (there is no window manager: no frames)."""
+    """A top-level X window of the application: its client area, without a window manager's frame."""
 
     def __init__(self, session, xwindow):
         self.session = session
@@ -53,7 +54,9 @@ class Window:
         return g.x, g.y, g.width, g.height
 
     def position(self):
-        return self.geometry()[:2]
+        """Where the client area stands on the screen (inside the frame, when there is one)."""
+        at = self.session.root.translate_coords(self.x, 0, 0)
+        return at.x, at.y
 
     def pixels(self, left, top, width, height):
         """The window's own pixels in a rectangle of its coordinates."""
@@ -105,16 +108,35 @@ class Window:
         self.x.send_event(message, event_mask=X.NoEventMask)
         d.flush()
 
+    def close_from_taskbar(self):
+        """Asks the window manager to close the window, as a taskbar or a pager does: _NET_CLOSE_WINDOW."""
+        d = self.session.display
+        message = xevent.ClientMessage(window=self.x, client_type=d.intern_atom("_NET_CLOSE_WINDOW"),
+                                       data=(32, [self.session.server_time(), 2, 0, 0, 0]))
+        self.session.root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        d.flush()
+
+    def allowed_actions(self):
+        """The actions that the window manager offers on the window: "CLOSE", "MINIMIZE", ..."""
+        d = self.session.display
+        prop = self.x.get_full_property(d.intern_atom("_NET_WM_ALLOWED_ACTIONS"), Xatom.ATOM)
+        names = (d.get_atom_name(atom) for atom in (prop.value if prop else []))
+        return {name.removeprefix("_NET_WM_ACTION_") for name in names}
+
 
 class Session:
-    def __init__(self):
+    def __init__(self, window_manager=False):
         self.home = tempfile.mkdtemp(prefix="quorvel-e2e-")
         self.config = os.path.join(self.home, ".config")
         os.makedirs(self.config)
         self.xvfb = None
+        self.wm = None
         self.app = None
         self.display = None
+        self._clock = None
         self._start_xvfb()
+        if window_manager:
+            self._start_metacity()
 
     # --- the X server ---------------------------------------------------------------------------
 
@@ -142,6 +164,26 @@ class Session:
         self.display_name = ":" + number.decode().strip()
         self.display = xdisplay.Display(self.display_name)
         self.root = self.display.screen().root
+
+    def _start_metacity(self):
+        env = self.env()
+        env.update(GSETTINGS_BACKEND="memory")  # nothing of it in the preferences folder
+        self.wm = subprocess.Popen(["metacity"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   preexec_fn=_die_with_parent)
+        check = self.display.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        wait_until(lambda: self.root.get_full_property(check, X.AnyPropertyType), what="metacity to manage the screen")
+
+    def server_time(self):
+        """The X server's time now, as a window manager wants it with a request."""
+        if self._clock is None:
+            self._clock = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent,
+                                                  event_mask=X.PropertyChangeMask)
+        self._clock.change_property(self.display.intern_atom("QUORVEL_E2E_TIME"), Xatom.STRING, 8, b"")
+        self.display.flush()
+        while True:
+            event = self.display.next_event()
+            if event.type == X.PropertyNotify and event.window == self._clock:
+                return event.time
 
     def env(self):
         env = dict(os.environ)
@@ -172,10 +214,17 @@ class Session:
         except subprocess.TimeoutExpired:
             raise AssertionError("the application did not end") from None
 
+    def _top_levels(self):
+        if self.wm is None:
+            return self.root.query_tree().children
+        # Under a window manager each client stands in a frame of its own.
+        clients = self.root.get_full_property(self.display.intern_atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
+        return [self.display.create_resource_object("window", w) for w in (clients.value if clients else [])]
+
     def windows(self, title):
         """The shown top-level windows titled exactly `title`."""
         found = []
-        for child in self.root.query_tree().children:
+        for child in self._top_levels():
             try:
                 if child.get_attributes().map_state != X.IsViewable:
                     continue
@@ -218,6 +267,9 @@ class Session:
         if self.app is not None and self.app.poll() is None:
             self.app.kill()
             self.app.wait()
+        if self.wm is not None and self.wm.poll() is None:
+            self.wm.kill()
+            self.wm.wait()
         if self.display is not None:
             self.display.close()
         if self.xvfb is not None and self.xvfb.poll() is None:
