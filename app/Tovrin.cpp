@@ -370,7 +370,7 @@ void Tovrin::ReminderCheck()
 std::vector<std::size_t> Tovrin::dueAt(const ReminderMoment &moment) const
 {
     std::vector<std::size_t> due;
-    for (const std::size_t i : m_byTime.at(moment.time().toString())) {
+    for (const std::size_t i : m_byTime.at(moment.time())) {
         // A dated reminder fires once per reading of the file; a weekly one once on each of its days.
         if (rUseDate[i] ? rFiredOn[i].isNull() && rDate[i] == moment.date()
                         : rFiredOn[i] != moment.day && rDate[i].toDouble() == moment.weekday)

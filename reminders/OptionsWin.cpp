@@ -6,6 +6,7 @@
 #include "platform/FileError.h"
 #include "platform/MessageBox.h"
 #include "reminders/ReminderFile.h"
+#include "reminders/ReminderTexts.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
+#include <QTime>
 
 #include <algorithm>
 #include <array>
@@ -380,15 +382,13 @@ void OptionsWin::CheckOff()
 
     if (m_HourOption->currentIndex() < 1)
         return refuse(QStringLiteral("Please select an Hour before continuing."));
-    QString row = m_HourOption->currentText() + QLatin1Char(':');
-
     if (m_MinuteOption->currentIndex() < 1)
         return refuse(QStringLiteral("Please select a Minute before continuing."));
-    row += m_MinuteOption->currentText() + QLatin1Char(' ');
-
     if (m_AMPMOption->currentIndex() < 1)
         return refuse(QStringLiteral("Please select AM or PM before continuing."));
-    row += m_AMPMOption->currentText() + QLatin1Char(' ');
+    const bool pm = m_AMPMOption->currentText() == QLatin1String("PM");
+    const QTime time(m_HourOption->currentIndex() % 12 + (pm ? 12 : 0), m_MinuteOption->currentText().toInt());
+    QString row = ReminderTexts::time(time) + QLatin1Char(' ');
     Tm.push_back(row.toUtf8());
 
     if (m_DateButton->isChecked()) {
@@ -406,7 +406,7 @@ void OptionsWin::CheckOff()
         if (m_DayOption->currentText().toLongLong()
             > QDate(yearNumber == 0 ? 2000 : yearNumber, month.toInt(), 1).daysInMonth())
             return refuse(QStringLiteral("Invalid date. Please check your settings and try again."));
-        const QString date = month + QLatin1Char('/') + m_DayOption->currentText() + QLatin1Char('/') + year.mid(2, 2);
+        const QString date = ReminderTexts::date(month.toInt(), m_DayOption->currentIndex(), yearNumber);
         OnThe.push_back(date.toUtf8());
         row += date;
     }

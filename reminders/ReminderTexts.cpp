@@ -1,0 +1,32 @@
+#include "reminders/ReminderTexts.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace ReminderTexts {
+
+QString time(const QTime &time)
+{
+    const int hour = time.hour();
+    return QStringLiteral("%1:%2 %3")
+        .arg((hour + 11) % 12 + 1)
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(hour < 12 ? QLatin1String("AM") : QLatin1String("PM"));
+}
+
+QString date(int month, int day, int year)
+{
+    return QStringLiteral("%1/%2/%3").arg(month).arg(day).arg((year % 100 + 100) % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString date(const QDate &date)
+{
+    return ReminderTexts::date(date.month(), date.day(), date.year());
+}
+
+int weekday(const QDate &date)
+{
+    return date.dayOfWeek() % 7 + 1; // Qt counts from Monday 1 to Sunday 7
+}
+
+}
