@@ -61,14 +61,12 @@ class tst_ReminderWatch : public QObject
         window->getNotes();
     }
 
-    // Lets Timer1 tick many times at the clock's moment.
-    static void tick() { QTest::qWait(25); }
-
 private slots:
     void initTestCase()
     {
-        qInfo() << "system locale" << QLocale::system().name() << "short time"
-                << QLocale::system().toString(QTime(15, 5), QLocale::ShortFormat);
+        // The run under another locale must really be under it.
+        const QString locale = qEnvironmentVariable("QUORVEL_TEST_LOCALE", QStringLiteral("C"));
+        QCOMPARE(QLocale::system().name(), locale);
         Clock::set(at(2026, 3, 1, 0, 0));
         window = shared::Tovrin();
         QVERIFY(window->Timer1()->isActive());
@@ -125,6 +123,9 @@ private slots:
         QTest::addRow("weekly on Sunday") << at(2026, 3, 15, 23, 0) << reminder("11:00 PM", "1", "False", "f");
         QTest::addRow("weekly on Monday") << at(2026, 3, 16, 8, 15) << reminder("8:15 AM", "2", "False", "g");
         QTest::addRow("weekly on Saturday") << at(2026, 3, 21, 6, 45) << reminder("6:45 AM", "7", "False", "h");
+        QTest::addRow("another century") << at(1926, 3, 15, 15, 5) << reminder("3:05 PM", "3/15/26", "True", "i");
+        QTest::addRow("markup shown as typed")
+            << at(2026, 3, 15, 15, 5) << reminder("3:05 PM", "3/15/26", "True", "<b>bold</b> & <i>not</i>");
     }
 
     void firesOnceAtItsMinute()
@@ -133,18 +134,17 @@ private slots:
         QFETCH(ReminderRecord, record);
         load({record});
         Clock::set(moment.addSecs(-1));
-        tick();
+        window->ReminderCheck();
         QCOMPARE(alerts->shown, QStringList());
 
-        Clock::set(moment);
-        tick();
-        QCOMPARE(alerts->shown, QStringList{QString::fromUtf8(record.Message)});
+        Clock::set(moment); // Timer1 finds it
+        QTRY_COMPARE(alerts->shown, QStringList{QString::fromUtf8(record.Message)});
         QCOMPARE(speech->spoken, QStringList{Phrase});
 
         Clock::advance(59'000); // still the same minute
-        tick();
+        window->ReminderCheck();
         Clock::advance(1'000);
-        tick();
+        window->ReminderCheck();
         QCOMPARE(alerts->shown.size(), 1);
         QCOMPARE(openWindows<MsgWindow>().size(), 1);
     }
@@ -171,7 +171,7 @@ private slots:
         QFETCH(ReminderRecord, record);
         load({record});
         Clock::set(moment);
-        tick();
+        window->ReminderCheck();
         QCOMPARE(alerts->shown, QStringList());
         QCOMPARE(speech->spoken, QStringList());
     }
@@ -180,19 +180,18 @@ private slots:
     {
         load({reminder("8:15 AM", "2", "False", "Team meeting")});
         Clock::set(at(2026, 3, 16, 8, 15, 30)); // a Monday
-        tick();
-        QCOMPARE(alerts->shown.size(), 1);
+        QTRY_COMPARE(alerts->shown.size(), 1);
 
         Clock::set(at(2026, 3, 17, 8, 15)); // Tuesday
-        tick();
+        window->ReminderCheck();
         Clock::set(at(2026, 3, 16, 8, 15, 59)); // the rest of Monday's minute
-        tick();
+        window->ReminderCheck();
         QCOMPARE(alerts->shown.size(), 1);
 
         Clock::set(at(2026, 3, 23, 8, 15)); // the next Monday
-        tick();
+        QTRY_COMPARE(alerts->shown, (QStringList{"Team meeting", "Team meeting"}));
         Clock::advance(30'000);
-        tick();
+        window->ReminderCheck();
         QCOMPARE(alerts->shown, (QStringList{"Team meeting", "Team meeting"}));
         // The reminder keeps its meaning in memory.
         QCOMPARE(window->rDate, (std::vector<QString>{"", "2"}));
@@ -232,15 +231,14 @@ private slots:
         const ReminderRecord call = reminder("3:05 PM", "1", "False", "Call home");
         load({rent, call});
         Clock::set(at(2026, 3, 15, 15, 5, 10));
-        tick();
-        QCOMPARE(alerts->shown, (QStringList{"Pay rent", "Call home"}));
+        QTRY_COMPARE(alerts->shown, (QStringList{"Pay rent", "Call home"}));
 
         load({rent, call}); // as after a save in the editor, within the same minute
-        tick();
-        QCOMPARE(alerts->shown, (QStringList{"Pay rent", "Call home", "Pay rent", "Call home"}));
+        QTRY_COMPARE(alerts->shown, (QStringList{"Pay rent", "Call home", "Pay rent", "Call home"}));
 
         load({call}); // "Pay rent" deleted
-        tick();
+        QTRY_COMPARE(alerts->shown.size(), 5);
+        window->ReminderCheck();
         QCOMPARE(alerts->shown.size(), 5);
         QCOMPARE(alerts->shown.last(), QStringLiteral("Call home"));
     }
@@ -259,7 +257,7 @@ private slots:
         const QDateTime there = QDateTime::currentDateTimeUtc().toOffsetFromUtc(5 * 3600 + 30 * 60);
         load({{QLocale::c().toString(there, u"h:mm AP").toLatin1(), QLocale::c().toString(there, u"M/d/yy").toLatin1(),
                "True", "Elsewhere"}});
-        tick();
+        window->ReminderCheck();
         QCOMPARE(alerts->shown, QStringList());
 
         qputenv("TZ", "XST-5:30"); // 5 h 30 min east of UTC
@@ -288,7 +286,7 @@ private slots:
         QCOMPARE(window->rUseDate.size(), 1u);
         QCOMPARE(window->rMessage.size(), 1u);
         Clock::set(at(2026, 3, 15, 15, 5));
-        tick();
+        window->ReminderCheck();
         QCOMPARE(alerts->shown, QStringList());
     }
 
@@ -306,16 +304,14 @@ private slots:
             QCOMPARE(window->rMessage.size(), count);
             window->ReminderCheck();
         }
-        tick();
     }
 
     void alertStandsAtTheRightOfTheFirstScreen()
     {
         load({reminder("3:05 PM", "3/15/26", "True", "Where am I?")});
         Clock::set(at(2026, 3, 15, 15, 5));
-        tick();
+        QTRY_COMPARE(openWindows<MsgWindow>().size(), 1);
         const QList<MsgWindow *> open = openWindows<MsgWindow>();
-        QCOMPARE(open.size(), 1);
         MsgWindow *alert = open.first();
         QVERIFY(alert->isVisible());
 
