@@ -166,7 +166,7 @@ void Tovrin::myCalendar_ClickDate(CustomCalendarClass &, const QString &, qint64
                                   bool, const QString &, qint64, qint64)
 {
     // A new editor has opened (current year, dated mode, stored reminders) before the date is set.
-    OptionsWin *editor = shared::OptionsWin();
+    OptionsWin *editor = reminderEditor();
     editor->DayOption()->setCurrentIndex(int(Day));
     editor->MonthOption()->setCurrentIndex(int(Month));
     editor->YearTxt()->setText(QString::number(Year));
@@ -232,9 +232,17 @@ bool Tovrin::_FileQuit_Action()
     return false;
 }
 
+OptionsWin *Tovrin::reminderEditor()
+{
+    OptionsWin *editor = shared::OptionsWin();
+    // The reminders are read again once the editor has written them.
+    connect(editor, &OptionsWin::saved, this, &Tovrin::getNotes, Qt::UniqueConnection);
+    return editor;
+}
+
 bool Tovrin::_Reminder_Action()
 {
-    shared::OptionsWin()->showInFront();
+    reminderEditor()->showInFront();
     return false;
 }
 

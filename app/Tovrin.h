@@ -11,6 +11,7 @@
 #include <vector>
 
 class CustomCalendarClass;
+class OptionsWin;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -93,6 +94,7 @@ private:
     void TransSlider_ValueChanged();
 
     void SendMsg(const QString &message);
+    OptionsWin *reminderEditor();
     std::vector<std::size_t> dueAt(const ReminderMoment &moment) const;
 
     void fillLabels();

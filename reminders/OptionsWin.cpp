@@ -1,6 +1,5 @@
 #include "reminders/OptionsWin.h"
 
-#include "app/Tovrin.h"
 #include "platform/Controls.h"
 #include "platform/EnglishNames.h"
 #include "platform/FileError.h"
@@ -292,7 +291,7 @@ void OptionsWin::SaveButton_Action()
         return;
     }
     Flagged = false;
-    shared::Tovrin()->getNotes();
+    Q_EMIT saved();
     closeFromWithin();
 }
 

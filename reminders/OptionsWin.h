@@ -46,6 +46,11 @@ public:
     QComboBox *OccurOption() const { return m_OccurOption; }
     QComboBox *HourOption() const { return m_HourOption; }
 
+Q_SIGNALS:
+    // The reminders file has been written, before the editor closes: a copy of the reminders
+    // kept elsewhere is to be read again.
+    void saved();
+
 protected:
     void Layout() override;
     void CreateControls() override;
