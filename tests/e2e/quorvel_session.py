@@ -6,6 +6,7 @@ kills whatever it started when it ends.
 """
 
 import ctypes
+import datetime
 import os
 import select
 import shutil
@@ -14,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 from Xlib import X, Xatom, display as xdisplay
 from Xlib.protocol import event as xevent
@@ -134,6 +136,7 @@ class Session:
         self.app = None
         self.display = None
         self._clock = None
+        self._started_on = self._today = None
         self._start_xvfb()
         if window_manager:
             self._start_metacity()
@@ -203,10 +206,22 @@ class Session:
 
     def start(self):
         assert self.app is None or self.app.poll() is not None, "the application already runs"
+        self._started_on = datetime.date.today()
+        self._today = None
         with open(os.path.join(self.home, "quorvel.log"), "ab") as log:
             self.app = subprocess.Popen([EXECUTABLE], env=self.env(), stdout=log, stderr=log,
                                         preexec_fn=_die_with_parent)
         return self.app
+
+    def today(self):
+        """The date that Quorvel took as today when it started. Ask first once its main window
+        shows: if the date has changed since the start, Quorvel may have taken either date, and
+        the test is skipped rather than failed on the wrong month."""
+        if self._today is None:
+            if datetime.date.today() != self._started_on:
+                raise unittest.SkipTest("the date changed while Quorvel started")
+            self._today = self._started_on
+        return self._today
 
     def wait_exit(self, timeout=WAIT):
         try:

@@ -1,6 +1,5 @@
 """Steps through the editor that more than one end-to-end suite takes."""
 
-import datetime
 import os
 
 from quorvel_session import wait_until
@@ -11,7 +10,7 @@ EDITOR = (703, 456)
 
 def open_editor_on_the_15th(session, main):
     # The calendar shows this month from (15, 80) in cells 37 pixels apart, Sunday first.
-    today = datetime.date.today()
+    today = session.today()
     first_column = (today.replace(day=1).weekday() + 1) % 7
     row, column = divmod(first_column + 15 - 1, 7)
     top = main.content_top(MAIN[1])

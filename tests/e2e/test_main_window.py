@@ -1,6 +1,5 @@
 """The main window as a user meets it: where it opens, paging, and closing by its close box."""
 
-import datetime
 import struct
 import unittest
 
@@ -106,7 +105,7 @@ class MainWindowTest(unittest.TestCase):
         # January 2027 has six rows: the calendar reaches down over "Reset".
         window = self.open_main_window()
         start = self.settled_labels(window)
-        today = datetime.date.today()
+        today = self.session.today()
         steps = (2027 * 12) - (today.year * 12 + today.month - 1)
         for _ in range(abs(steps)):
             self.press(window, FORWARD if steps > 0 else BACK)

@@ -35,9 +35,9 @@ class RemindersTest(unittest.TestCase):
         self.addCleanup(self.session.close)
 
     def test_a_click_on_a_day_opens_the_editor_there_and_save_writes_the_reminder(self):
-        today = datetime.date.today()
         self.session.start()
         main = self.session.wait_window("Quorvel")
+        today = self.session.today()
         editor = open_editor_on_the_15th(self.session, main)
         add_lunch_at_3_05_pm(editor)
         editor.click(648, editor.content_top(EDITOR[1]) + 426)  # Save
