@@ -108,7 +108,8 @@ class Program:
         self.process = None
 
     def start(self, server):
-        """Starts the program and returns the milliseconds until its window was mapped."""
+        """Starts the program; returns the milliseconds until its window was mapped, and the
+        milliseconds of CPU time that it had used by then."""
         env = dict(os.environ, DISPLAY=server.name, QT_QPA_PLATFORM="xcb", HOME=self.home,
                    XDG_CONFIG_HOME=os.path.join(self.home, ".config"), XDG_RUNTIME_DIR=self.home,
                    LANG="C", LC_ALL="C")
@@ -117,7 +118,7 @@ class Program:
         self.process = subprocess.Popen(self.argv, env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
         server.wait_for_map()
-        return (time.monotonic() - started) * 1000
+        return (time.monotonic() - started) * 1000, self.cpu_seconds() * 1000
 
     def cpu_seconds(self):
         """The CPU time of all of the process's threads, from the scheduler's nanosecond count."""
@@ -146,12 +147,14 @@ class Program:
 
 def rounds_side_by_side(server, programs, rounds, seconds):
     """Per program: lists of start-up ms, CPU %, resident and peak MB, one element per round."""
-    figures = {p.label: {"startup": [], "cpu": [], "rss": [], "peak": []} for p in programs}
+    figures = {p.label: {"startup": [], "startup_cpu": [], "cpu": [], "rss": [], "peak": []} for p in programs}
     for round_number in range(rounds):
         order = programs[round_number % len(programs):] + programs[:round_number % len(programs)]
         try:
             for program in order:
-                figures[program.label]["startup"].append(program.start(server))
+                wall, cpu = program.start(server)
+                figures[program.label]["startup"].append(wall)
+                figures[program.label]["startup_cpu"].append(cpu)
             time.sleep(1.0)  # past the start-up's own work
             before = {p.label: p.cpu_seconds() for p in programs}
             began = time.monotonic()
@@ -267,11 +270,13 @@ def main():
         shutil.rmtree(workdir, ignore_errors=True)
 
     names = {"bare": "bare Qt (floor)", "none": "Quorvel, no reminders", "many": "Quorvel, 100,000 reminders"}
-    rows = [("program", "start-up ms", "idle CPU % of a core", "resident MB", "peak MB", "system calls per tick")]
+    rows = [("program", "start-up ms", "its CPU ms", "idle CPU % of a core", "resident MB", "peak MB",
+             "system calls per tick")]
     for label, name in names.items():
         f = figures[label]
         per_tick = f"{sum(calls[label].values()):.2f}" if calls else "not measured"
-        rows.append((name, " ".join(f"{v:.0f}" for v in f["startup"]), " ".join(f"{v:.2f}" for v in f["cpu"]),
+        rows.append((name, " ".join(f"{v:.0f}" for v in f["startup"]), " ".join(f"{v:.0f}" for v in f["startup_cpu"]),
+                     " ".join(f"{v:.2f}" for v in f["cpu"]),
                      f"{statistics.median(f['rss']):.1f}", f"{statistics.median(f['peak']):.1f}", per_tick))
     print_table(rows)
     print()
@@ -316,7 +321,8 @@ def main():
     summary.append(("\"Save\" of 100,000 reminders", timed("SaveEditor/100000", "ms", 1e3), "≤ 200 ms",
                     "offscreen"))
     startup_cost = statistics.median(many["startup"]) - statistics.median(none["startup"])
-    measured = f"{startup_cost:+.0f} ms"
+    startup_cpu_cost = statistics.median(many["startup_cpu"]) - statistics.median(none["startup_cpu"])
+    measured = f"{startup_cost:+.0f} ms, {startup_cpu_cost:+.0f} ms of CPU"
     if "OpenMainWindow/0" in times and "OpenMainWindow/100000" in times:
         measured += f" (offscreen, main window opened: {(times['OpenMainWindow/100000'] - times['OpenMainWindow/0']) * 1e3:+.0f} ms)"
     summary.append(("reading 100,000 reminders at start-up", measured, "≤ +100 ms", "Xvfb"))
