@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSlider>
 #include <QTextEdit>
 #include <QTimer>
@@ -36,16 +37,16 @@ const QString PositionFile = QStringLiteral("QRVL");
 constexpr qint64 DefaultLeft = 10;
 constexpr qint64 DefaultTop = 50;
 
-// The stored reminders; none, after telling the user, when the file cannot be read.
-std::vector<ReminderRecord> readReminders()
+// Hands each stored reminder to `take`. When the file cannot be read, gives the message that
+// tells the user so (the reminders handed over until then are not to be kept).
+QString readReminders(const std::function<void(ReminderRecord &&)> &take)
 {
     try {
-        return ReminderFile::read();
-    } catch (const FileError &error) {
-        MessageBox::show(
-            error.sentence(QStringLiteral("The reminders file"))
-            + QStringLiteral("\nNo reminder will be shown until it can be read; the file was left as it is."));
+        ReminderFile::readEach(take);
         return {};
+    } catch (const FileError &error) {
+        return error.sentence(QStringLiteral("The reminders file"))
+               + QStringLiteral("\nNo reminder will be shown until it can be read; the file was left as it is.");
     }
 }
 
@@ -338,20 +339,39 @@ void Tovrin::SetPrefs()
 
 void Tovrin::getNotes()
 {
-    rTime.assign(1, QString());
-    rDate.assign(1, QString());
-    rUseDate.assign(1, false);
-    rMessage.assign(1, QString());
-    rFiredOn.assign(1, QDate());
-    for (const ReminderRecord &record : readReminders()) {
-        rTime.push_back(QString::fromLatin1(record.Time).trimmed());
-        rDate.push_back(QString::fromLatin1(record.Date).trimmed());
+    const auto empty = [this] {
+        rTime.assign(1, QString());
+        rDate.assign(1, QString());
+        rUseDate.assign(1, false);
+        rMessage.assign(1, QString());
+        rFiredOn.assign(1, QDate());
+    };
+    empty();
+    // Room reserved at once: pages that the arrays leave unused are never touched, while
+    // growing them step by step would touch each step's pages anew.
+    const std::size_t room = ReminderFile::capacityHint() + 1;
+    rTime.reserve(room);
+    rDate.reserve(room);
+    rUseDate.reserve(room);
+    rMessage.reserve(room);
+    rFiredOn.reserve(room);
+    // Equal times and dates share one text: however many reminders there are, a day has only
+    // so many minutes.
+    QSet<QString> texts;
+    const QString failure = readReminders([&](ReminderRecord &&record) {
+        rTime.push_back(*texts.insert(QString::fromLatin1(record.Time).trimmed()));
+        rDate.push_back(*texts.insert(QString::fromLatin1(record.Date).trimmed()));
         rUseDate.push_back(record.UseDate == "True");
         rMessage.push_back(QString::fromUtf8(record.Message));
         rFiredOn.push_back(QDate());
-    }
+    });
+    if (!failure.isEmpty())
+        empty();
     m_byTime.rebuild(rTime);
     m_moment.reset(); // every reminder read is armed: what is due is worked out afresh
+    // Only now: the watch goes on while the message is open, and needs its index to match.
+    if (!failure.isEmpty())
+        MessageBox::show(failure);
 }
 
 void Tovrin::ReminderCheck()

@@ -101,17 +101,18 @@ qint16 BinaryStream::readInt16()
 
 QByteArray BinaryStream::readPString()
 {
-    const QByteArray length = readUpTo(1);
-    if (length.isEmpty())
-        return {};
-    return readUpTo(quint8(length[0]));
+    char length = 0;
+    const qint64 got = m_device->read(&length, 1);
+    if (got < 0)
+        fail(FileError::Access::Read, m_device->errorString());
+    return got == 0 ? QByteArray() : readUpTo(quint8(length));
 }
 
 void BinaryStream::writeInt16(qint16 value)
 {
     char bytes[2];
     qToLittleEndian(value, bytes);
-    write(QByteArray(bytes, 2));
+    write(bytes, 2);
 }
 
 void BinaryStream::writePString(const QByteArray &text)
@@ -119,7 +120,9 @@ void BinaryStream::writePString(const QByteArray &text)
     if (text.size() > 255)
         fail(FileError::Access::Write,
              QStringLiteral("a text of %1 bytes does not fit in a field of at most 255 bytes").arg(text.size()));
-    write(char(quint8(text.size())) + text);
+    const char length = char(quint8(text.size()));
+    write(&length, 1);
+    write(text.constData(), text.size());
 }
 
 bool BinaryStream::atEnd() const
@@ -153,9 +156,9 @@ QByteArray BinaryStream::readUpTo(qint64 count)
     return bytes;
 }
 
-void BinaryStream::write(const QByteArray &bytes)
+void BinaryStream::write(const char *bytes, qint64 count)
 {
-    if (m_device->write(bytes) != bytes.size())
+    if (m_device->write(bytes, count) != count)
         fail(FileError::Access::Write, m_device->errorString());
 }
 

@@ -42,7 +42,7 @@ public:
 
 private:
     QByteArray readUpTo(qint64 count);
-    void write(const QByteArray &bytes);
+    void write(const char *bytes, qint64 count);
     [[noreturn]] void fail(FileError::Access access, const QString &reason) const;
 
     std::unique_ptr<QIODevice> m_device;

@@ -3,6 +3,8 @@
 #include "platform/BinaryStream.h"
 #include "platform/Preferences.h"
 
+#include <QFileInfo>
+
 namespace ReminderFile {
 
 QString path()
@@ -12,21 +14,33 @@ QString path()
 
 std::vector<ReminderRecord> read()
 {
+    std::vector<ReminderRecord> records;
+    readEach([&records](ReminderRecord &&record) { records.push_back(std::move(record)); });
+    return records;
+}
+
+void readEach(const std::function<void(ReminderRecord &&)> &take)
+{
     std::optional<BinaryStream> file = BinaryStream::openIfPresent(path());
     if (!file)
-        return {};
+        return;
     BinaryStream &stream = *file;
-    std::vector<ReminderRecord> records;
     while (!stream.atEnd()) {
         ReminderRecord record;
         record.Time = stream.readPString();
         record.Date = stream.readPString();
         record.UseDate = stream.readPString();
         record.Message = stream.readPString();
-        records.push_back(std::move(record));
+        take(std::move(record));
     }
     stream.close();
-    return records;
+}
+
+std::size_t capacityHint()
+{
+    // "1:00 PM", "1", "False" and a message of one byte, each after its length byte.
+    constexpr qint64 SmallestRecordBytes = 8 + 2 + 6 + 2;
+    return std::size_t(QFileInfo(path()).size() / SmallestRecordBytes);
 }
 
 void write(const std::vector<ReminderRecord> &records)

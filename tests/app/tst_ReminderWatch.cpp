@@ -264,6 +264,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(alerts->shown, QStringList{"Elsewhere"}, 3000);
     }
 
+    // The message about an unreadable file is modal: the watch goes on meanwhile, over the
+    // reminders as they now stand (none), not over those of the reading before.
+    void watchGoesOnWhileAReadingFailureIsShown()
+    {
+        load({reminder("3:05 PM", "3/15/26", "True", "Pay rent"), reminder("3:05 PM", "1", "False", "Call home")});
+        const QString file = ReminderFile::path();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file)); // a folder cannot be read as the reminders file
+        const auto removeFolder = qScopeGuard([&] { QDir(file).removeRecursively(); });
+        Clock::set(at(2026, 3, 15, 15, 5));
+
+        messages.whileOpen = [this] { window->ReminderCheck(); }; // a tick of Timer1 under the message
+        window->getNotes();
+        messages.whileOpen = {};
+        QCOMPARE(messages.shown.size(), 1);
+        messages.clear();
+        QCOMPARE(alerts->shown, QStringList());
+        QCOMPARE(window->rTime.size(), 1u);
+    }
+
     void missingOrEmptyFileMeansNoReminders_data()
     {
         QTest::addColumn<bool>("missing");

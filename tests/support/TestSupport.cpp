@@ -17,9 +17,15 @@
 MessageRecorder::MessageRecorder()
 {
     MessageBox::setHook({
-        [this](const QString &text) { shown.append(text); },
+        [this](const QString &text) {
+            shown.append(text);
+            if (whileOpen)
+                whileOpen();
+        },
         [this](const QString &text) {
             asked.append(text);
+            if (whileOpen)
+                whileOpen();
             return answer;
         },
     });

@@ -18,6 +18,8 @@ public:
     QStringList shown;
     QStringList asked;
     MessageBox::Answer answer = MessageBox::Answer::No;
+    // Runs while a box is open, as a modal dialog lets timers run while the user reads it.
+    std::function<void()> whileOpen;
 
     QStringList all() const { return shown + asked; }
     void clear();
