@@ -4,6 +4,7 @@
 #include "platform/EnglishNames.h"
 #include "platform/FileError.h"
 #include "platform/MessageBox.h"
+#include "platform/OneLineItemDelegate.h"
 #include "reminders/ReminderFile.h"
 #include "reminders/ReminderTexts.h"
 
@@ -130,6 +131,9 @@ void OptionsWin::_CreateControls0()
 
     m_ReminderList = place(new QListWidget(parent), QStringLiteral("ReminderList"), QRect(361, 12, 329, 334));
     m_ReminderList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows of one size, each on one line: 100,000 reminders are listed at once.
+    m_ReminderList->setUniformItemSizes(true);
+    m_ReminderList->setItemDelegate(new OneLineItemDelegate(m_ReminderList));
     m_ReminderList->setDragDropMode(QAbstractItemView::NoDragDrop);
     m_ReminderList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ReminderList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -448,6 +452,7 @@ QString OptionsWin::getDay(const QString &name)
 
 void OptionsWin::getNotes()
 {
+    QStringList rows;
     for (const ReminderRecord &record : readStoredReminders()) {
         Tm.push_back(record.Time);
         OnThe.push_back(record.Date);
@@ -456,9 +461,10 @@ void OptionsWin::getNotes()
 
         const QByteArray &on = OnThe.back();
         const QString dayPart = on.size() == 1 ? getDayofWeek(QString::fromLatin1(on)) : QString::fromUtf8(on);
-        m_ReminderList->addItem(QString::fromUtf8(Tm.back()) + QLatin1Char(' ') + dayPart + QLatin1Char(' ')
-                                + QString::fromUtf8(myMsg.back()));
+        rows.append(QString::fromUtf8(Tm.back()) + QLatin1Char(' ') + dayPart + QLatin1Char(' ')
+                    + QString::fromUtf8(myMsg.back()));
     }
+    m_ReminderList->addItems(rows); // in one go: the list lays itself out once
 }
 
 std::vector<ReminderRecord> OptionsWin::readStoredReminders()

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTest>
 
@@ -345,6 +346,27 @@ private Q_SLOTS:
         const OptionsWinProbe probe{shared::OptionsWin()};
         QCOMPARE(rows(probe.editor), QStringList{row});
         QCOMPARE(probe.DValue().at(1), dated);
+    }
+
+    // Every row is one line high and as wide as the widest, wherever that one stands: the list
+    // lays out 100,000 rows at once and still scrolls to the end of the longest.
+    void rowsStandOnOneLineAndReachTheLongest()
+    {
+        const QByteArray longMessage = "A message long enough to run far past the right edge of the list, so that "
+                                       "the list has to scroll sideways to show its end";
+        session->prefs.write(QStringLiteral("QRVN"), record("8:00 AM", "1", "False", "Short")
+                                                         + record("9:00 AM", "2", "False", longMessage)
+                                                         + record("10:00 AM", "3", "False", "Two\nlines"));
+        QListWidget *list = openEditor()->ReminderList();
+        const QRect shortRow = list->visualItemRect(list->item(0));
+        const QRect longRow = list->visualItemRect(list->item(1));
+        const QRect twoLines = list->visualItemRect(list->item(2));
+
+        QCOMPARE(twoLines.height(), shortRow.height());
+        QVERIFY(shortRow.height() < 2 * list->fontMetrics().lineSpacing());
+        QCOMPARE(list->item(2)->text(), QStringLiteral("10:00 AM Tuesday Two\nlines"));
+        QVERIFY(longRow.width() >= list->fontMetrics().horizontalAdvance(list->item(1)->text()));
+        QVERIFY(list->horizontalScrollBar()->maximum() >= longRow.width() - list->viewport()->width());
     }
 
     void messageRoundTripsUnchanged()
