@@ -23,7 +23,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QSlider>
 #include <QTextEdit>
 #include <QTimer>
@@ -344,7 +343,6 @@ void Tovrin::getNotes()
         rDate.assign(1, QString());
         rUseDate.assign(1, false);
         rMessage.assign(1, QString());
-        rFiredOn.assign(1, QDate());
     };
     empty();
     // Room reserved at once: pages that the arrays leave unused are never touched, while
@@ -354,21 +352,26 @@ void Tovrin::getNotes()
     rDate.reserve(room);
     rUseDate.reserve(room);
     rMessage.reserve(room);
-    rFiredOn.reserve(room);
     // Equal times and dates share one text: however many reminders there are, a day has only
     // so many minutes.
-    QSet<QString> texts;
+    QHash<QByteArray, QString> texts;
+    const auto text = [&texts](const QByteArray &field) {
+        auto found = texts.constFind(field);
+        if (found == texts.cend())
+            found = texts.insert(field, QString::fromLatin1(field).trimmed());
+        return *found;
+    };
     const QString failure = readReminders([&](ReminderRecord &&record) {
-        rTime.push_back(*texts.insert(QString::fromLatin1(record.Time).trimmed()));
-        rDate.push_back(*texts.insert(QString::fromLatin1(record.Date).trimmed()));
+        rTime.push_back(text(record.Time));
+        rDate.push_back(text(record.Date));
         rUseDate.push_back(record.UseDate == "True");
         rMessage.push_back(QString::fromUtf8(record.Message));
-        rFiredOn.push_back(QDate());
     });
     if (!failure.isEmpty())
         empty();
     m_byTime.rebuild(rTime);
-    m_moment.reset(); // every reminder read is armed: what is due is worked out afresh
+    m_firedOn.clear(); // every reminder read is armed: what is due is worked out afresh
+    m_moment.reset();
     // Only now: the watch goes on while the message is open, and needs its index to match.
     if (!failure.isEmpty())
         MessageBox::show(failure);
@@ -390,7 +393,7 @@ void Tovrin::ReminderCheck()
     while (!m_due.empty()) {
         const std::size_t i = m_due.front();
         SendMsg(rMessage[i]);
-        rFiredOn[i] = m_moment->day;
+        m_firedOn.insert(i, m_moment->day);
         m_due.erase(m_due.begin());
     }
 }
@@ -400,8 +403,9 @@ std::vector<std::size_t> Tovrin::dueAt(const ReminderMoment &moment) const
     std::vector<std::size_t> due;
     for (const std::size_t i : m_byTime.at(moment.time())) {
         // A dated reminder fires once per reading of the file; a weekly one once on each of its days.
-        if (rUseDate[i] ? rFiredOn[i].isNull() && rDate[i] == moment.date()
-                        : rFiredOn[i] != moment.day && rDate[i].toDouble() == moment.weekday)
+        const QDate firedOn = m_firedOn.value(i);
+        if (rUseDate[i] ? firedOn.isNull() && rDate[i] == moment.date()
+                        : firedOn != moment.day && rDate[i].toDouble() == moment.weekday)
             due.push_back(i);
     }
     return due;

@@ -5,6 +5,7 @@
 #include "platform/Window.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -111,10 +112,10 @@ private:
     QPushButton *m_FowardButton = nullptr;
     QSlider *m_TransSlider = nullptr;
 
-    // Beside the reminder arrays: the date on which each reminder last fired, null while armed.
-    // A weekly reminder is armed again on its next weekday; a dated one stays silent until
-    // the file is read again.
-    std::vector<QDate> rFiredOn{QDate()};
+    // Beside the reminder arrays: the date on which a reminder last fired, for those that fired
+    // since the file was read. A weekly reminder is armed again on its next weekday; a dated one
+    // stays silent until the file is read again.
+    QHash<std::size_t, QDate> m_firedOn;
 
     // The watch's view of the reminders: by time, and those due at the moment of the last
     // pass that have not fired yet, worked out again at each new second and after each reading.
