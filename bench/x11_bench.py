@@ -311,7 +311,7 @@ def main():
 
     checks = [f"BM_ReminderCheck/{n}" for n in (10, 1000, 100000)]
     if all(name in times for name in checks):
-        measured = " / ".join(number(times[name] * 1e6) for name in checks) + " µs"
+        measured = " / ".join(number(times[name] * 1e9) for name in checks) + " ns"
         measured += f"; 100,000 ÷ 10: {times[checks[2]] / times[checks[0]]:.2f}×"
     else:
         measured = "not run"
