@@ -1,6 +1,9 @@
 #pragma once
 
 #include "reminders/ReminderRecord.h"
+#include "reminders/ReminderTexts.h"
+
+#include <QTime>
 
 #include <vector>
 
@@ -12,10 +15,7 @@ inline std::vector<ReminderRecord> remindersNoneDue(int count)
     records.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         const int minuteOfDay = i % 1440;
-        const int hour = minuteOfDay / 60;
-        const QByteArray time = QByteArray::number((hour + 11) % 12 + 1) + ':'
-                                + QByteArray::number(minuteOfDay % 60).rightJustified(2, '0')
-                                + (hour < 12 ? " AM" : " PM");
+        const QByteArray time = ReminderTexts::time(QTime(minuteOfDay / 60, minuteOfDay % 60)).toLatin1();
         const bool dated = i % 2 == 0;
         records.push_back({time, dated ? "1/1/00" : "0", dated ? "True" : "False",
                            "Reminder number " + QByteArray::number(i)});
