@@ -402,14 +402,17 @@ void OptionsWin::CheckOff()
         const QString year = m_YearTxt->text();
         if (year.trimmed().size() <= 3)
             return refuse(QStringLiteral("Please enter a valid year."));
-        // Only a day beyond the month's length in that year does not exist. QDate counts no
-        // year 0; the Gregorian year 0 has the months of 2000.
-        const QString month = getMonth(m_MonthOption->currentText());
-        const int yearNumber = year.toInt();
-        if (m_DayOption->currentText().toLongLong()
-            > QDate(yearNumber == 0 ? 2000 : yearNumber, month.toInt(), 1).daysInMonth())
+        // The check date keeps its fields as set and carries them over only when read, so just
+        // a day beyond the month's end in that year reads back changed.
+        const qint64 month = getMonth(m_MonthOption->currentText()).toLongLong();
+        const qint64 day = m_DayOption->currentText().toLongLong();
+        Date check;
+        check.setMonth(month);
+        check.setDay(day);
+        check.setYear(year.toLongLong());
+        if (check.Day() != day && check.Month() != month)
             return refuse(QStringLiteral("Invalid date. Please check your settings and try again."));
-        const QString date = ReminderTexts::date(month.toInt(), m_DayOption->currentIndex(), yearNumber);
+        const QString date = ReminderTexts::date(int(month), int(day), year.toInt());
         OnThe.push_back(date.toUtf8());
         row += date;
     }
