@@ -1,12 +1,13 @@
 #include "app/ReminderMoment.h"
 
+#include "platform/Date.h"
 #include "reminders/ReminderTexts.h"
 
 #include <QDateTime>
 
 ReminderMoment::ReminderMoment(const QDateTime &moment)
     : day(moment.date())
-    , weekday(ReminderTexts::weekday(day))
+    , weekday(double(Date(moment).DayOfWeek()))
     , m_time(ReminderTexts::time(moment.time()))
     , m_date(ReminderTexts::date(day))
 {

@@ -24,9 +24,4 @@ QString date(const QDate &date)
     return ReminderTexts::date(date.month(), date.day(), date.year());
 }
 
-int weekday(const QDate &date)
-{
-    return date.dayOfWeek() % 7 + 1; // Qt counts from Monday 1 to Sunday 7
-}
-
 }

@@ -6,8 +6,8 @@ class QDate;
 class QTime;
 
 // The forms in which a reminder's time and day are stored, and in which the reminder watch
-// writes the current moment to compare with them: "3:05 PM", "3/15/26", weekday 1 (Sunday)
-// to 7 (Saturday). They are the editor's forms whatever the system's locale.
+// writes the current moment to compare with them: "3:05 PM", "3/15/26". They are the editor's
+// forms whatever the system's locale.
 namespace ReminderTexts {
 
 // The hour 1 to 12 without a leading zero, ":", the minute in two digits, a blank, AM or PM.
@@ -16,8 +16,5 @@ QString time(const QTime &time);
 // The month and the day without leading zeros and the last two digits of the year, joined by "/".
 QString date(int month, int day, int year);
 QString date(const QDate &date);
-
-// 1 for Sunday to 7 for Saturday.
-int weekday(const QDate &date);
 
 }

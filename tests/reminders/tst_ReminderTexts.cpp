@@ -1,3 +1,4 @@
+#include "platform/Date.h"
 #include "reminders/ReminderTexts.h"
 
 #include <QDate>
@@ -39,7 +40,7 @@ private slots:
         QCOMPARE(ReminderTexts::time(time), timeText);
         QCOMPARE(ReminderTexts::date(day), dateText);
         QCOMPARE(ReminderTexts::date(day.month(), day.day(), day.year()), dateText);
-        QCOMPARE(ReminderTexts::weekday(day), weekday);
+        QCOMPARE(Date(QDateTime(day, time)).DayOfWeek(), weekday); // the weekday the watch compares
     }
 };
 
