@@ -74,15 +74,6 @@ Date::Reading Date::read() const
     return {addYears(year, counterpart.year() - counterpartYear), counterpart};
 }
 
-QDate Date::date() const
-{
-    const Reading reading = read();
-    if (reading.year <= std::numeric_limits<int>::min() || reading.year > std::numeric_limits<int>::max())
-        return QDate();
-    const int year = reading.year <= 0 ? int(reading.year) - 1 : int(reading.year);
-    return QDate(year, reading.counterpart.month(), reading.counterpart.day());
-}
-
 qint64 Date::DayOfWeek() const
 {
     return read().counterpart.dayOfWeek() % 7 + 1;

@@ -29,9 +29,6 @@ public:
     qint64 DayOfYear() const;
     qint64 WeekOfYear() const; // weeks start on Sunday; the week holding 1 January is week 1
 
-    // The same day as a QDate, which has no year 0 (year 0 is QDate's -1); a null QDate
-    // for a year beyond what QDate counts.
-    QDate date() const;
     QTime time() const { return m_time; }
 
     static bool isLeapYear(qint64 year);

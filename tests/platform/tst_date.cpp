@@ -50,7 +50,6 @@ private Q_SLOTS:
         date.setDay(dayMonthYear[0]);
         date.setMonth(dayMonthYear[1]);
         date.setYear(dayMonthYear[2]);
-        QCOMPARE(date.date(), expected);
         QCOMPARE(date.Day(), expected.day());
         QCOMPARE(date.Month(), expected.month());
         QCOMPARE(date.Year(), expected.year());
@@ -118,7 +117,10 @@ private Q_SLOTS:
     {
         Clock::set(QDateTime(QDate(2026, 3, 15), QTime(23, 59, 59)));
         Clock::advance(1000);
-        QCOMPARE(Date().date(), QDate(2026, 3, 16));
+        const Date tomorrow;
+        QCOMPARE(tomorrow.Year(), 2026);
+        QCOMPARE(tomorrow.Month(), 3);
+        QCOMPARE(tomorrow.Day(), 16);
         Clock::release();
         QVERIFY(qAbs(Clock::now().secsTo(QDateTime::currentDateTime())) < 5);
     }
