@@ -7,6 +7,7 @@
 
 ReminderMoment::ReminderMoment(const QDateTime &moment)
     : day(moment.date())
+    , minute(moment.time().hour() * 60 + moment.time().minute())
     , weekday(double(Date(moment).DayOfWeek()))
     , m_time(ReminderTexts::time(moment.time()))
     , m_date(ReminderTexts::date(day))

@@ -17,6 +17,7 @@ public:
     const QString &date() const { return m_date; }
 
     const QDate day;
+    const int minute; // of the day, 0 to 1439, as the wall clock shows it
     const double weekday; // 1 Sunday ... 7 Saturday
 
 private:

@@ -372,6 +372,7 @@ void Tovrin::getNotes()
     m_byTime.rebuild(rTime);
     m_firedOn.clear(); // every reminder read is armed: what is due is worked out afresh
     m_moment.reset();
+    m_seen.emplace(Clock::now()); // from now on: what fell due before stays unshown
     // Only now: the watch goes on while the message is open, and needs its index to match.
     if (!failure.isEmpty())
         MessageBox::show(failure);
@@ -388,27 +389,49 @@ void Tovrin::ReminderCheck()
         m_moment.emplace(Clock::localTime(msecs));
         m_momentSecond = second;
         m_due = dueAt(*m_moment);
+        if (m_seen && MissedReminders::skipped(*m_seen, *m_moment)) {
+            std::vector<DueReminder> late = missedBefore(*m_moment);
+            m_due.insert(m_due.begin(), late.begin(), late.end());
+        }
+        m_seen.emplace(*m_moment);
     }
-    // In file order; one whose alert fails stays due for the next pass.
+    // In order; one whose alert fails stays due for the next pass.
     while (!m_due.empty()) {
-        const std::size_t i = m_due.front();
-        SendMsg(rMessage[i]);
-        m_firedOn.insert(i, m_moment->day);
+        const DueReminder due = m_due.front();
+        SendMsg(rMessage[due.index]);
+        m_firedOn.insert(due.index, due.day);
         m_due.erase(m_due.begin());
     }
 }
 
-std::vector<std::size_t> Tovrin::dueAt(const ReminderMoment &moment) const
+bool Tovrin::armed(std::size_t i, const QDate &day) const
 {
-    std::vector<std::size_t> due;
+    // A dated reminder fires once per reading of the file; a weekly one once on each of its days.
+    const QDate firedOn = m_firedOn.value(i);
+    return rUseDate[i] ? firedOn.isNull() : firedOn != day;
+}
+
+std::vector<DueReminder> Tovrin::dueAt(const ReminderMoment &moment) const
+{
+    std::vector<DueReminder> due;
     for (const std::size_t i : m_byTime.at(moment.time())) {
-        // A dated reminder fires once per reading of the file; a weekly one once on each of its days.
-        const QDate firedOn = m_firedOn.value(i);
-        if (rUseDate[i] ? firedOn.isNull() && rDate[i] == moment.date()
-                        : firedOn != moment.day && rDate[i].toDouble() == moment.weekday)
-            due.push_back(i);
+        if (armed(i, moment.day)
+            && (rUseDate[i] ? rDate[i] == moment.date() : rDate[i].toDouble() == moment.weekday))
+            due.push_back({i, moment.day});
     }
     return due;
+}
+
+// The reminders of the minutes that the wall clock jumped over on its way to the moment, late,
+// each once: one that is due at the moment itself fires then, at its own minute.
+std::vector<DueReminder> Tovrin::missedBefore(const ReminderMoment &moment) const
+{
+    const auto dueNow = [this](std::size_t i) {
+        return std::any_of(m_due.cbegin(), m_due.cend(), [i](const DueReminder &due) { return due.index == i; });
+    };
+    return MissedReminders(rTime, rDate, rUseDate).between(*m_seen, moment, [&](std::size_t i, const QDate &day) {
+        return armed(i, day) && !dueNow(i);
+    });
 }
 
 void Tovrin::SendMsg(const QString &message)

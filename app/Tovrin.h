@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MissedReminders.h"
 #include "app/ReminderIndex.h"
 #include "app/ReminderMoment.h"
 #include "platform/Window.h"
@@ -96,7 +97,9 @@ private:
 
     void SendMsg(const QString &message);
     OptionsWin *reminderEditor();
-    std::vector<std::size_t> dueAt(const ReminderMoment &moment) const;
+    bool armed(std::size_t i, const QDate &day) const;
+    std::vector<DueReminder> dueAt(const ReminderMoment &moment) const;
+    std::vector<DueReminder> missedBefore(const ReminderMoment &moment) const;
 
     void fillLabels();
     void readPosition();
@@ -122,7 +125,10 @@ private:
     ReminderIndex m_byTime;
     std::optional<ReminderMoment> m_moment;
     qint64 m_momentSecond = 0;
-    std::vector<std::size_t> m_due;
+    std::vector<DueReminder> m_due;
+    // The last moment the watch has looked at, or the last reading of the file: minutes the wall
+    // clock skips after it are caught up.
+    std::optional<ReminderMoment> m_seen;
 };
 
 namespace shared {

@@ -1,6 +1,7 @@
 #include "reminders/ReminderTexts.h"
 
 #include <QDate>
+#include <QHash>
 #include <QTime>
 
 namespace ReminderTexts {
@@ -12,6 +13,19 @@ QString time(const QTime &time)
         .arg((hour + 11) % 12 + 1)
         .arg(time.minute(), 2, 10, QLatin1Char('0'))
         .arg(hour < 12 ? QLatin1String("AM") : QLatin1String("PM"));
+}
+
+int minuteOfDay(const QString &time)
+{
+    // Read back through the one writer of the form, so a text names a minute exactly when the
+    // watch would write it for that minute.
+    static const QHash<QString, int> minutes = [] {
+        QHash<QString, int> all;
+        for (int minute = 0; minute < 24 * 60; ++minute)
+            all.insert(ReminderTexts::time(QTime(minute / 60, minute % 60)), minute);
+        return all;
+    }();
+    return minutes.value(time, -1);
 }
 
 QString date(int month, int day, int year)

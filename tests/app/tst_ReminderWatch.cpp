@@ -24,6 +24,39 @@ ReminderRecord reminder(const char *time, const char *on, const char *useDate, c
     return {time, on, useDate, message.toUtf8()};
 }
 
+// The local time zone set for a while, as the system's TZ variable sets it.
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const char *zone)
+        : m_had(qEnvironmentVariableIsSet("TZ"))
+        , m_zone(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+    }
+    ~ZoneScope() { m_had ? qputenv("TZ", m_zone) : qunsetenv("TZ"); }
+
+private:
+    const bool m_had;
+    const QByteArray m_zone;
+};
+
+// Berlin's rules written out, so the test needs no time-zone database: daylight saving time
+// from the last Sunday of March, 2:00, to the last Sunday of October, 3:00.
+const char *const Berlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+// A move of the clock, and the alerts shown once the watch has looked at the new time.
+struct ClockStep
+{
+    qint64 msecs;
+    QStringList shown;
+};
+using ClockSteps = QList<ClockStep>;
+
+constexpr qint64 Second = 1000;
+constexpr qint64 Minute = 60 * Second;
+constexpr qint64 Day = 24 * 60 * Minute;
+
 // The messages of the alerts in the order in which they were shown.
 class AlertLog : public QObject
 {
@@ -132,8 +165,8 @@ private slots:
     {
         QFETCH(QDateTime, moment);
         QFETCH(ReminderRecord, record);
-        load({record});
         Clock::set(moment.addSecs(-1));
+        load({record});
         window->ReminderCheck();
         QCOMPARE(alerts->shown, QStringList());
 
@@ -169,8 +202,8 @@ private slots:
     {
         QFETCH(QDateTime, moment);
         QFETCH(ReminderRecord, record);
-        load({record});
         Clock::set(moment);
+        load({record});
         window->ReminderCheck();
         QCOMPARE(alerts->shown, QStringList());
         QCOMPARE(speech->spoken, QStringList());
@@ -196,6 +229,81 @@ private slots:
         // The reminder keeps its meaning in memory.
         QCOMPARE(window->rDate, (std::vector<QString>{"", "2"}));
         QCOMPARE(window->rUseDate, (std::vector<bool>{false, false}));
+    }
+
+    // A reminder whose minute the wall clock jumps over fires late, once, as soon as the watch
+    // sees the new time; a minute the clock shows again fires nothing a second time.
+    void clockJumps_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("readAt");
+        QTest::addColumn<std::vector<ReminderRecord>>("records");
+        QTest::addColumn<ClockSteps>("steps");
+
+        QTest::addRow("daylight saving time begins")
+            << QByteArray(Berlin) << "2027-03-28T01:59:00"
+            << std::vector{reminder("1:59 AM", "3/28/27", "True", "before"), reminder("3:00 AM", "3/28/27", "True", "after"),
+                           reminder("2:30 AM", "3/28/27", "True", "once"), reminder("2:30 AM", "1", "False", "weekly")}
+            << ClockSteps{{0, {"before"}},
+                          {59 * Second, {"before"}}, // 1:59:59, then 3:00:00
+                          {1 * Second, {"before", "once", "weekly", "after"}},
+                          {Minute, {"before", "once", "weekly", "after"}}};
+        QTest::addRow("daylight saving time ends")
+            << QByteArray(Berlin) << "2027-10-31T02:29:00"
+            << std::vector{reminder("2:30 AM", "10/31/27", "True", "once"), reminder("2:30 AM", "1", "False", "weekly")}
+            << ClockSteps{{Minute, {"once", "weekly"}},
+                          {Minute, {"once", "weekly"}}, // 2:31, then 2:30 again an hour later
+                          {59 * Minute, {"once", "weekly"}},
+                          {Minute, {"once", "weekly"}}};
+        QTest::addRow("clock steps forward")
+            << QByteArray("UTC0") << "2026-03-15T11:59:30"
+            << std::vector{reminder("12:06 PM", "3/15/26", "True", "next"), reminder("12:00 PM", "3/15/26", "True", "noon"),
+                           reminder("12:05 PM", "1", "False", "weekly")}
+            << ClockSteps{{6 * Minute + 20 * Second, {"noon", "weekly"}}, // to 12:05:50
+                          {10 * Second, {"noon", "weekly", "next"}}};
+        QTest::addRow("clock steps forward several days")
+            << QByteArray("UTC0") << "2026-03-13T10:00:00" // a Friday
+            << std::vector{reminder("9:00 AM", "3/13/26", "True", "gone by"), reminder("9:00 AM", "1", "False", "Sunday 9"),
+                           reminder("9:00 AM", "3/14/26", "True", "Saturday"), reminder("8:00 AM", "1", "False", "Sunday 8"),
+                           reminder("10:30 AM", "2", "False", "Monday")}
+            << ClockSteps{{3 * Day, {"Saturday", "Sunday 8", "Sunday 9"}}, // to Monday 10:00
+                          {30 * Minute, {"Saturday", "Sunday 8", "Sunday 9", "Monday"}}};
+        QTest::addRow("clock steps forward a year")
+            << QByteArray("UTC0") << "2026-03-15T12:00:00"
+            << std::vector{reminder("12:00 PM", "2", "False", "Monday noon"), reminder("9:00 AM", "2", "False", "weekly"),
+                           reminder("9:00 AM", "3/16/26", "True", "dated"), reminder("9:00 AM", "3/16/27", "True", "a year on")}
+            << ClockSteps{{365 * Day, {"weekly", "dated", "Monday noon"}}, // to Monday 15 March 2027, 12:00
+                          {Day, {"weekly", "dated", "Monday noon", "a year on"}}};
+        QTest::addRow("clock steps back over a fired minute")
+            << QByteArray("UTC0") << "2026-03-15T11:59:50"
+            << std::vector{reminder("12:00 PM", "3/15/26", "True", "noon"), reminder("12:00 PM", "1", "False", "weekly"),
+                           reminder("12:01 PM", "3/15/26", "True", "later")}
+            << ClockSteps{{10 * Second, {"noon", "weekly"}},
+                          {-5 * Minute, {"noon", "weekly"}}, // to 11:55
+                          {5 * Minute, {"noon", "weekly"}},
+                          {Minute, {"noon", "weekly", "later"}},
+                          {-10 * Minute, {"noon", "weekly", "later"}}, // to 11:51, then over noon
+                          {12 * Minute, {"noon", "weekly", "later"}}};
+        QTest::addRow("daylight saving time begins while Quorvel is not running")
+            << QByteArray(Berlin) << "2027-03-28T03:00:00"
+            << std::vector{reminder("2:30 AM", "3/28/27", "True", "missed")}
+            << ClockSteps{{0, {}}, {Minute, {}}};
+    }
+
+    void clockJumps()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, readAt);
+        QFETCH(std::vector<ReminderRecord>, records);
+        QFETCH(ClockSteps, steps);
+        const ZoneScope scope(zone.constData());
+        Clock::set(QDateTime::fromString(readAt, Qt::ISODate));
+        load(records);
+        for (const ClockStep &step : steps) {
+            Clock::set(Clock::now().addMSecs(step.msecs));
+            window->ReminderCheck();
+            QCOMPARE(alerts->shown, step.shown);
+        }
     }
 
     void remindersDueTogetherOpenOneAlertEachInFileOrder()
@@ -247,10 +355,7 @@ private slots:
     // within a second or so, whatever the minute.
     void followsANewTimeZone()
     {
-        const bool hadZone = qEnvironmentVariableIsSet("TZ");
-        const QByteArray zone = qgetenv("TZ");
-        const auto restore = qScopeGuard([&] { hadZone ? qputenv("TZ", zone) : qunsetenv("TZ"); });
-        qputenv("TZ", "UTC0");
+        const ZoneScope scope("UTC0");
         Clock::release();
         while (QDateTime::currentDateTimeUtc().time().second() > 50) // the test stays within one minute
             QTest::qWait(100);
