@@ -9,6 +9,7 @@ packages=(
   qt6-speech-flite-plugin qt6-image-formats-plugins fonts-liberation2
   libbenchmark-dev
   xvfb xauth xdotool x11-utils python3-xlib metacity
+  faketime
 )
 
 missing=()

@@ -204,12 +204,13 @@ class Session:
 
     # --- the application ------------------------------------------------------------------------
 
-    def start(self):
+    def start(self, **env):
+        """Starts Quorvel, with `env` added to its environment."""
         assert self.app is None or self.app.poll() is not None, "the application already runs"
         self._started_on = datetime.date.today()
         self._today = None
         with open(os.path.join(self.home, "quorvel.log"), "ab") as log:
-            self.app = subprocess.Popen([EXECUTABLE], env=self.env(), stdout=log, stderr=log,
+            self.app = subprocess.Popen([EXECUTABLE], env=self.env() | env, stdout=log, stderr=log,
                                         preexec_fn=_die_with_parent)
         return self.app
 

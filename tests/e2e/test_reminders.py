@@ -1,7 +1,9 @@
 """The road of a reminder as a user walks it: a click on a day, the editor, the file, the alert."""
 
 import datetime
+import os
 import struct
+import time
 import unittest
 
 from quorvel_session import Session, wait_until
@@ -10,6 +12,7 @@ from quorvel_steps import (EDITOR, add_lunch_at_3_05_pm, check_a_close_request_t
 
 ALERT = (387, 131)
 ALERT_TITLE = "You wanted me to remind you"
+FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 
 
 def field(text):
@@ -52,6 +55,26 @@ class RemindersTest(unittest.TestCase):
         main = self.session.wait_window("Quorvel")
         check_a_close_request_takes_the_way_of_cancel(self, self.session, main,
                                                       lambda editor: editor.close_as_window_manager())
+
+    def test_a_clock_step_forward_over_a_reminder_shows_its_alert(self):
+        # libfaketime moves the wall clock of the real executable by the offset in a file, as a
+        # resume from sleep or a clock set forward would; Qt's timers keep the real monotonic clock.
+        offset = os.path.join(self.session.home, "clock-offset")
+        with open(offset, "w") as f:
+            f.write("+0\n")
+        due = datetime.datetime.now() + datetime.timedelta(minutes=3)
+        self.session.write("QRVN", record(time_text(due), date_text(due), "True", "Stretch"))
+        asan = os.environ.get("ASAN_OPTIONS", "")  # the sanitizer runtime would refuse a preload before it
+        self.session.start(LD_PRELOAD=FAKETIME, FAKETIME_TIMESTAMP_FILE=offset, FAKETIME_CACHE_DURATION="1",
+                           FAKETIME_DONT_FAKE_MONOTONIC="1", ASAN_OPTIONS=f"{asan}:verify_asan_link_order=0")
+        self.session.wait_window("Quorvel")
+        time.sleep(1.5)  # the watch has looked at the time before the step
+        self.assertEqual(self.session.windows(ALERT_TITLE), [])
+
+        with open(offset, "w") as f:
+            f.write("+600\n")  # ten minutes ahead: the reminder's minute is never shown
+        self.session.wait_window(ALERT_TITLE)
+        self.session.check_running()
 
     def test_a_reminder_due_now_opens_the_alert_and_ok_closes_it(self):
         # One reminder for this minute and one for the next: whichever minute the start falls in,
