@@ -203,7 +203,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("thing");
         QTest::addColumn<bool>("needsPermissions");
-        QTest::addColumn<QString>("reason"); // empty: the file opens; "-": nothing stands there
+        // Empty: the file opens; "-": nothing stands there; "<dir>" stands for the test's folder.
+        QTest::addColumn<QString>("reason");
         QTest::newRow("regular file") << "file" << false << "";
         QTest::newRow("nothing") << "nothing" << false << "-";
         QTest::newRow("alias of nothing") << "dangling alias" << false << "-";
@@ -213,9 +214,9 @@ private Q_SLOTS:
         QTest::newRow("device") << "device" << false << "it is a device, not a regular file";
         QTest::newRow("no read permission") << "no permission" << true << "Permission denied";
         QTest::newRow("folder cannot be searched")
-            << "unsearchable folder" << true << "its folder \"%1/inner\" cannot be searched (Permission denied)";
+            << "unsearchable folder" << true << "its folder \"<dir>/inner\" cannot be searched (Permission denied)";
         QTest::newRow("folder is a file") << "file as folder" << false
-                                          << "its folder \"%1/inner\" cannot be searched (Not a directory)";
+                                          << "its folder \"<dir>/inner\" cannot be searched (Not a directory)";
     }
 
     void openingWhatStandsAtAPath()
@@ -254,7 +255,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             path = dir.filePath(QStringLiteral("inner/f"));
         }
-        reason = reason.arg(dir.path());
+        reason.replace(QLatin1String("<dir>"), dir.path());
         if (thing == QLatin1String("unsearchable folder"))
             locked.emplace(dir.filePath(QStringLiteral("inner")), QFile::ReadOwner | QFile::WriteOwner);
 
