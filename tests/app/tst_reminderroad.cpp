@@ -4,57 +4,41 @@
 #include "app/Tovrin.h"
 #include "calendar/CustomCalendarClass.h"
 #include "platform/Clock.h"
-#include "platform/Speech.h"
 #include "reminders/OptionsWin.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
-// The whole road of one reminder, as a person takes it: a click on a day, the editor,
-// "Add" and "Save", and the alert when the moment comes.
+#include <optional>
+
+// The whole road of one reminder, as a person takes it: the editor opened from a day or from
+// the menu, "Add" and "Save", and the alert when the moment comes, with no restart between.
 class ReminderRoadTest : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void fromAClickOnADayToTheAlert()
+    std::optional<TestSession> session;
+    std::optional<SpeechRecorder> speech;
+
+    // Lunch at 3:05 PM, added and saved; then the clock comes to that minute.
+    void saveLunchAndWaitForIt(Tovrin *window, OptionsWin *editor)
     {
-        TemporaryPreferences prefs;
-        MessageRecorder messages;
-        QuitRecorder quits;
-        QStringList spoken;
-        Speech::setHook([&](const QString &text) {
-            spoken.append(text);
-            Speech::spoken();
-        });
-        Clock::set(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
-
-        Tovrin *window = shared::Tovrin();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        CustomCalendarClass *calendar = window->myCalendar();
-        calendar->repaint(); // lays the month out
-
-        QTest::mouseClick(calendar, Qt::LeftButton, {}, QPoint(19, 93)); // the cell of Sunday 15 March
-        OptionsWin *editor = shared::OptionsWin();
-        QVERIFY(editor->isVisible());
-        QCOMPARE(editor->DayOption()->currentText(), QStringLiteral("15"));
-        QCOMPARE(editor->MonthOption()->currentText(), QStringLiteral("March"));
-        QCOMPARE(editor->YearTxt()->text(), QStringLiteral("2026"));
-
         editor->HourOption()->setCurrentText(QStringLiteral("3"));
         editor->MinuteOption()->setCurrentText(QStringLiteral("05"));
         editor->AMPMOption()->setCurrentText(QStringLiteral("PM"));
         QTest::keyClicks(editor->MessTxt(), QStringLiteral("Lunch"));
-        QTest::mouseClick(editor->AddButton(), Qt::LeftButton);
-        QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
-        QVERIFY(messages.all().isEmpty());
+        clickWhereShown(editor->AddButton());
+        clickWhereShown(editor->SaveButton());
+        QVERIFY(session->messages.all().isEmpty());
         QVERIFY(editor->isClosed());
-        QCOMPARE(prefs.read(QStringLiteral("QRVN")),
+        QCOMPARE(session->prefs.read(QStringLiteral("QRVN")),
                  QByteArray::fromHex("07333a303520504d"
                                      "07332f31352f3236"
                                      "0454727565"
@@ -66,12 +50,63 @@ private Q_SLOTS:
         Clock::set(QDateTime(QDate(2026, 3, 15), QTime(15, 5, 0)));
         QTRY_COMPARE(openWindows<MsgWindow>().size(), 1);
         QCOMPARE(openWindows<MsgWindow>().first()->Msg()->toPlainText(), QStringLiteral("Lunch"));
-        QCOMPARE(spoken, QStringList{QStringLiteral("You wanted me to remind you ")});
+        QCOMPARE(speech->spoken, QStringList{QStringLiteral("You wanted me to remind you ")});
 
-        Speech::setHook({});
-        Clock::release();
         window->close();
-        QCOMPARE(quits.codes, QList<int>{0});
+        QCOMPARE(session->quits.codes, QList<int>{0});
+    }
+
+    // Presses the left button over `item` of the shown `menu`, as a user picks it.
+    static void pick(QMenu *menu, QAction *item)
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(item->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        session.emplace(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+        speech.emplace();
+    }
+
+    void cleanup()
+    {
+        speech.reset();
+        session.reset();
+    }
+
+    void fromAClickOnADayToTheAlert()
+    {
+        Tovrin *window = shared::Tovrin();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        CustomCalendarClass *calendar = window->myCalendar();
+        calendar->repaint(); // lays the month out
+
+        QTest::mouseClick(calendar, Qt::LeftButton, {}, QPoint(19, 93)); // the cell of Sunday 15 March
+        OptionsWin *editor = shared::OptionsWin();
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->DayOption()->currentText(), QStringLiteral("15"));
+        QCOMPARE(editor->MonthOption()->currentText(), QStringLiteral("March"));
+        QCOMPARE(editor->YearTxt()->text(), QStringLiteral("2026"));
+        saveLunchAndWaitForIt(window, editor);
+    }
+
+    void fromTheMenuToTheAlert()
+    {
+        Tovrin *window = shared::Tovrin();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QMenuBar *bar = window->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->UntitledMenu2()).center());
+        pick(window->UntitledMenu2()->menu(), window->Reminder()); // File ▸ Reminder...
+        OptionsWin *editor = shared::OptionsWin();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+
+        editor->DayOption()->setCurrentText(QStringLiteral("15"));
+        editor->MonthOption()->setCurrentText(QStringLiteral("March"));
+        QCOMPARE(editor->YearTxt()->text(), QStringLiteral("2026"));
+        saveLunchAndWaitForIt(window, editor);
     }
 };
 
