@@ -11,6 +11,12 @@
 #include <sys/stat.h>
 
 namespace {
+BinaryStream::ReadHook &readHook()
+{
+    static BinaryStream::ReadHook current;
+    return current;
+}
+
 // Why what stands at a path is no regular file. Opening a FIFO for reading waits for a writer and
 // a device may never end; replacing one, or writing through an alias of one, would destroy it.
 QString notAFile(mode_t mode)
@@ -62,6 +68,8 @@ std::optional<BinaryStream> BinaryStream::openIfPresent(const QString &path)
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         throw FileError(path, FileError::Access::Read, file->errorString());
+    if (readHook())
+        return BinaryStream(readHook()(std::move(file)), path);
     return BinaryStream(std::move(file), path);
 }
 
@@ -72,6 +80,11 @@ BinaryStream BinaryStream::create(const QString &path)
     if (!file->open(QIODevice::WriteOnly))
         throw FileError(path, FileError::Access::Write, file->errorString());
     return BinaryStream(std::move(file), path);
+}
+
+void BinaryStream::setReadHook(ReadHook hook)
+{
+    readHook() = std::move(hook);
 }
 
 BinaryStream::BinaryStream(std::unique_ptr<QIODevice> device, const QString &name)

@@ -6,8 +6,11 @@
 #include <QIODevice>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QFile;
 
 // A binary file read or written whole within one call: signed 16-bit little-endian
 // integers and strings of one length byte followed by that many bytes.
@@ -21,6 +24,11 @@ public:
     // file from being read throws: a folder that cannot be searched is not a missing file.
     static std::optional<BinaryStream> openIfPresent(const QString &path);
     static BinaryStream create(const QString &path); // replaces an existing regular file on close()
+
+    // Tests: `hook` is given each file opened for reading and gives back the device to read it
+    // through, for instance one that fails part way. An empty hook reads the file itself.
+    using ReadHook = std::function<std::unique_ptr<QIODevice>(std::unique_ptr<QFile> file)>;
+    static void setReadHook(ReadHook hook);
 
     // Over any device, for streams that are not files (and for tests).
     BinaryStream(std::unique_ptr<QIODevice> device, const QString &name);

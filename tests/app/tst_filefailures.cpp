@@ -5,8 +5,10 @@
 
 #include "app/MsgWindow.h"
 #include "app/Tovrin.h"
+#include "platform/BinaryStream.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -25,6 +27,37 @@ const QString NoReminders =
 const QByteArray StoredPosition = QByteArray::fromHex("64007800");
 // Due at the session's moment, 15 March 2026 at 10:00 AM.
 const QByteArray DueNow = field("10:00 AM") + field("3/15/26") + field("True") + field("Stand up");
+
+// Reads a file through until `budget` bytes have come, then fails as a disk with a bad sector does.
+class FileFailingAfter : public QIODevice
+{
+public:
+    FileFailingAfter(std::unique_ptr<QFile> file, qint64 budget)
+        : m_file(std::move(file))
+        , m_budget(budget)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    qint64 size() const override { return m_file->size(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_budget == 0) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 got = m_file->read(data, qMin(maxSize, m_budget));
+        m_budget -= qMax<qint64>(got, 0);
+        return got;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    std::unique_ptr<QFile> m_file;
+    qint64 m_budget;
+};
 
 QString cannotBeRead(const QString &fileKind, const QString &path, const QString &reason)
 {
@@ -107,6 +140,27 @@ private Q_SLOTS:
             QTRY_COMPARE(alerts(), 1);
         else
             QVERIFY(noAlertAfterTicks());
+    }
+
+    // The records read before the failure are let go as well, as the message says.
+    void remindersFileFailingAfterARecord()
+    {
+        session->prefs.write(Reminders, DueNow + field("9:30 AM") + field("2") + field("False") + field("Gym"));
+        BinaryStream::setReadHook([](std::unique_ptr<QFile> file) -> std::unique_ptr<QIODevice> {
+            return std::make_unique<FileFailingAfter>(std::move(file), DueNow.size());
+        });
+        Tovrin *window = shared::Tovrin();
+        BinaryStream::setReadHook({});
+
+        QCOMPARE(session->messages.shown,
+                 QStringList{cannotBeRead(QStringLiteral("reminders"), session->prefs.file(Reminders),
+                                          QStringLiteral("Input/output error"))
+                             + NoReminders});
+        QCOMPARE(window->rTime, std::vector<QString>{QString()});
+        QCOMPARE(window->rDate, std::vector<QString>{QString()});
+        QCOMPARE(window->rUseDate, std::vector<bool>{false});
+        QCOMPARE(window->rMessage, std::vector<QString>{QString()});
+        QVERIFY(noAlertAfterTicks());
     }
 
     // A folder that cannot be searched hides whether a file is in it: that is no missing file.
