@@ -120,6 +120,23 @@ private slots:
         QCOMPARE(clicks.front().dayOfYear, 91);
     }
 
+    // Ghosting only fades the cells: a cell faded to nothing still takes its press.
+    void pressOnAFullyGhostedCell()
+    {
+        OpenedCalendar opened([](CustomCalendarClass &calendar) {
+            mainWindowSettings(calendar);
+            calendar.GhostingAmount = 255;
+        });
+        opened.paint();
+        QList<Click> clicks;
+        listen(opened.calendar, clicks);
+        QTest::mousePress(&opened.calendar, Qt::LeftButton, {}, QPoint(93, 167));
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks.front().monthName, QStringLiteral("March"));
+        QCOMPARE(clicks.front().day, 31);
+        QCOMPARE(clicks.front().year, 2026);
+    }
+
     void dayViewRefusals_data()
     {
         QTest::addColumn<qint64>("day");
