@@ -11,8 +11,13 @@
 #include <QTest>
 #include <QWidget>
 
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 MessageRecorder::MessageRecorder()
 {
@@ -95,6 +100,28 @@ QuitRecorder::~QuitRecorder()
     Application::setQuitHook({});
 }
 
+namespace {
+// Code that opened the FIFO for reading would wait for a writer for good, and its test would hang
+// until CTest gives up. After a grace time a writer comes and goes now and then, for as long as
+// the FIFO is there: such an opening then finds nothing to read, and the test fails by name.
+void releaseFifoReaders(const QByteArray &path)
+{
+    std::thread([path] {
+        using namespace std::chrono_literals;
+        const auto graceEnds = std::chrono::steady_clock::now() + 3s;
+        struct stat status;
+        while (::stat(path.constData(), &status) == 0 && S_ISFIFO(status.st_mode)) {
+            if (std::chrono::steady_clock::now() >= graceEnds) {
+                const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK); // fails while none reads
+                if (writer >= 0)
+                    ::close(writer);
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+    }).detach();
+}
+}
+
 void makeUnreadable(const QString &path, Unreadable kind, const QByteArray &contents)
 {
     bool made = false;
@@ -104,6 +131,8 @@ void makeUnreadable(const QString &path, Unreadable kind, const QByteArray &cont
         break;
     case Unreadable::Fifo:
         made = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+        if (made)
+            releaseFifoReaders(QFile::encodeName(path));
         break;
     case Unreadable::Device:
         // A twin of /dev/zero where this user may make one: a faulty writer then replaces only the twin.

@@ -76,7 +76,7 @@ inline QByteArray field(const QByteArray &text)
 // What can stand in a file's place and keep it from being read.
 enum class Unreadable {
     Folder,
-    Fifo,         // opening it for reading waits for a writer
+    Fifo,         // opening it for reading waits for a writer; one comes by after 3 s, so a test fails, not hangs
     Device,       // a device that never ends, as /dev/zero
     NoPermission, // a file of `contents` that its owner may write but not read
 };
