@@ -25,6 +25,31 @@ static void BM_ReminderCheck(benchmark::State &state)
 }
 BENCHMARK(BM_ReminderCheck)->Arg(10)->Arg(1000)->Arg(100000);
 
+// The pass that finds the wall clock moved forward by so many days (20,000 stop short of 2100,
+// whose 1 January would make the dated reminders due) over 100,000 reminders and
+// looks for those of the minutes it skipped: its cost grows with the reminders and the days,
+// not with the minutes.
+static void BM_ClockJump(benchmark::State &state)
+{
+    const QDateTime before(QDate(2026, 3, 16), QTime(15, 5));
+    Clock::set(before);
+    ReminderFile::write(remindersNoneDue(100000));
+    Tovrin *window = shared::Tovrin();
+    window->getNotes();
+    window->Timer1()->stop();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Clock::set(before);
+        window->ReminderCheck();
+        Clock::set(before.addDays(state.range(0)));
+        state.ResumeTiming();
+        window->ReminderCheck();
+    }
+    window->Timer1()->start();
+    Clock::release();
+}
+BENCHMARK(BM_ClockJump)->Arg(1)->Arg(365)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     return runBenchmarks(argc, argv);

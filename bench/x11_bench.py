@@ -316,6 +316,11 @@ def main():
     else:
         measured = "not run"
     summary.append(("one pass of the watch, 10 / 1,000 / 100,000 reminders", measured, "flat", "offscreen"))
+    jumps = [f"BM_ClockJump/{days}" for days in (1, 365, 20000)]
+    measured = (" / ".join(number(times[name] * 1e3) for name in jumps) + " ms"
+                if all(name in times for name in jumps) else "not run")
+    summary.append(("the pass after a clock jump of 1 / 365 / 20,000 days, 100,000 reminders", measured,
+                    "by days, not minutes", "offscreen"))
     summary.append(("editor opened by a click, 100,000 reminders",
                     timed("OpenEditorByClick/100000", "ms", 1e3), "≤ 300 ms", "offscreen"))
     summary.append(("\"Save\" of 100,000 reminders", timed("SaveEditor/100000", "ms", 1e3), "≤ 200 ms",
