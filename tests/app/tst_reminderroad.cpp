@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -35,9 +36,10 @@ class ReminderRoadTest : public QObject
         editor->AMPMOption()->setCurrentText(QStringLiteral("PM"));
         QTest::keyClicks(editor->MessTxt(), QStringLiteral("Lunch"));
         clickWhereShown(editor->AddButton());
+        const QPointer<OptionsWin> saved(editor);
         clickWhereShown(editor->SaveButton());
         QVERIFY(session->messages.all().isEmpty());
-        QVERIFY(editor->isClosed());
+        QVERIFY(!saved || saved->isClosed()); // a closed editor is deleted
         QCOMPARE(session->prefs.read(QStringLiteral("QRVN")),
                  QByteArray::fromHex("07333a303520504d"
                                      "07332f31352f3236"
