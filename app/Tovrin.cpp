@@ -49,6 +49,11 @@ QString readReminders(const std::function<void(ReminderRecord &&)> &take)
     }
 }
 
+qint64 secondOf(qint64 msecsSinceEpoch)
+{
+    return msecsSinceEpoch / 1000 - (msecsSinceEpoch % 1000 < 0 ? 1 : 0);
+}
+
 qint16 clampToInt16(qint64 value)
 {
     return qint16(std::clamp<qint64>(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
@@ -371,8 +376,8 @@ void Tovrin::getNotes()
         empty();
     m_byTime.rebuild(rTime);
     m_firedOn.clear(); // every reminder read is armed: what is due is worked out afresh
-    m_moment.reset();
-    m_seen.emplace(Clock::now()); // from now on: what fell due before stays unshown
+    m_moment.reset(); // from the reading on: what fell due before it stays unshown
+    lookAt(Clock::msecsSinceEpoch());
     // Only now: the watch goes on while the message is open, and needs its index to match.
     if (!failure.isEmpty())
         MessageBox::show(failure);
@@ -384,17 +389,8 @@ void Tovrin::ReminderCheck()
     // only at a new second (a new time zone too is taken in then), so the costly conversion is
     // made once a second rather than at every tick.
     const qint64 msecs = Clock::msecsSinceEpoch();
-    const qint64 second = msecs / 1000 - (msecs % 1000 < 0 ? 1 : 0);
-    if (!m_moment || second != m_momentSecond) {
-        m_moment.emplace(Clock::localTime(msecs));
-        m_momentSecond = second;
-        m_due = dueAt(*m_moment);
-        if (m_seen && MissedReminders::skipped(*m_seen, *m_moment)) {
-            std::vector<DueReminder> late = missedBefore(*m_moment);
-            m_due.insert(m_due.begin(), late.begin(), late.end());
-        }
-        m_seen.emplace(*m_moment);
-    }
+    if (!m_moment || secondOf(msecs) != m_momentSecond)
+        lookAt(msecs);
     // In order; one whose alert fails stays due for the next pass.
     while (!m_due.empty()) {
         const DueReminder due = m_due.front();
@@ -402,6 +398,18 @@ void Tovrin::ReminderCheck()
         m_firedOn.insert(due.index, due.day);
         m_due.erase(m_due.begin());
     }
+}
+
+void Tovrin::lookAt(qint64 msecsSinceEpoch)
+{
+    const ReminderMoment now(Clock::localTime(msecsSinceEpoch));
+    m_due = dueAt(now);
+    if (m_moment && MissedReminders::skipped(*m_moment, now)) {
+        const std::vector<DueReminder> late = missedBetween(*m_moment, now);
+        m_due.insert(m_due.begin(), late.begin(), late.end());
+    }
+    m_moment.emplace(now);
+    m_momentSecond = secondOf(msecsSinceEpoch);
 }
 
 bool Tovrin::armed(std::size_t i, const QDate &day) const
@@ -422,14 +430,14 @@ std::vector<DueReminder> Tovrin::dueAt(const ReminderMoment &moment) const
     return due;
 }
 
-// The reminders of the minutes that the wall clock jumped over on its way to the moment, late,
-// each once: one that is due at the moment itself fires then, at its own minute.
-std::vector<DueReminder> Tovrin::missedBefore(const ReminderMoment &moment) const
+// The reminders of the minutes that the wall clock jumped over on its way to now, late, each
+// once: one that is due at the moment itself fires then, at its own minute.
+std::vector<DueReminder> Tovrin::missedBetween(const ReminderMoment &seen, const ReminderMoment &now) const
 {
     const auto dueNow = [this](std::size_t i) {
         return std::any_of(m_due.cbegin(), m_due.cend(), [i](const DueReminder &due) { return due.index == i; });
     };
-    return MissedReminders(rTime, rDate, rUseDate).between(*m_seen, moment, [&](std::size_t i, const QDate &day) {
+    return MissedReminders(rTime, rDate, rUseDate).between(seen, now, [&](std::size_t i, const QDate &day) {
         return armed(i, day) && !dueNow(i);
     });
 }

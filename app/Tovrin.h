@@ -99,7 +99,9 @@ private:
     OptionsWin *reminderEditor();
     bool armed(std::size_t i, const QDate &day) const;
     std::vector<DueReminder> dueAt(const ReminderMoment &moment) const;
-    std::vector<DueReminder> missedBefore(const ReminderMoment &moment) const;
+    std::vector<DueReminder> missedBetween(const ReminderMoment &seen, const ReminderMoment &now) const;
+    // Works out what is due at the moment, after what the wall clock skipped since the last look.
+    void lookAt(qint64 msecsSinceEpoch);
 
     void fillLabels();
     void readPosition();
@@ -120,15 +122,13 @@ private:
     // stays silent until the file is read again.
     QHash<std::size_t, QDate> m_firedOn;
 
-    // The watch's view of the reminders: by time, and those due at the moment of the last
-    // pass that have not fired yet, worked out again at each new second and after each reading.
+    // The watch's view of the reminders: by time, and those due at the moment it last looked at
+    // that have not fired yet. It looks at each new second and at each reading; minutes that the
+    // wall clock skips between two looks are caught up.
     ReminderIndex m_byTime;
     std::optional<ReminderMoment> m_moment;
     qint64 m_momentSecond = 0;
     std::vector<DueReminder> m_due;
-    // The last moment the watch has looked at, or the last reading of the file: minutes the wall
-    // clock skips after it are caught up.
-    std::optional<ReminderMoment> m_seen;
 };
 
 namespace shared {
