@@ -9,9 +9,6 @@
 
 namespace {
 constexpr int LastMinute = 24 * 60 - 1;
-// Date texts name a year by its last two digits, and the calendar repeats itself every 400
-// years: a longer span names no date that its first 400 years do not.
-constexpr qint64 CycleDays = 146097;
 
 int weekday(const QDate &day)
 {
@@ -52,7 +49,9 @@ std::vector<DueReminder> MissedReminders::between(const ReminderMoment &seen, co
     std::vector<DueReminder> missed;
     std::vector<bool> taken(m_minute.size());
     std::vector<std::pair<int, std::size_t>> onDay;
-    const qint64 days = std::min(seen.day.daysTo(now.day), CycleDays);
+    // Date texts name a year by its last two digits, and the calendar repeats itself every 400
+    // years: a longer span names no date that its first 400 years do not.
+    const qint64 days = std::min(seen.day.daysTo(now.day), Date::CycleDays);
     for (qint64 n = 0; n <= days; ++n) {
         // A week holds every weekday once more after the first, partly passed, day.
         const bool weekly = n <= 7;

@@ -27,15 +27,12 @@ qint64 addYears(qint64 year, qint64 years)
     return sum;
 }
 
-// Gregorian years repeat every 400 years, which are a whole number of weeks (146097 days):
-// each year is counted as its counterpart among 2000 to 2399, which QDate knows.
-constexpr qint64 CycleYears = 400;
-constexpr qint64 CycleDays = 146097;
+// Each year is counted as its counterpart among 2000 to 2399, which QDate knows.
 constexpr int FirstCounterpart = 2000;
 
 int counterpartOf(qint64 year)
 {
-    return FirstCounterpart + int(floorMod(year, CycleYears));
+    return FirstCounterpart + int(floorMod(year, Date::CycleYears));
 }
 }
 

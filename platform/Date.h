@@ -33,6 +33,10 @@ public:
 
     static bool isLeapYear(qint64 year);
 
+    // Gregorian years repeat every 400 years, which are a whole number of weeks.
+    static constexpr qint64 CycleYears = 400;
+    static constexpr qint64 CycleDays = 146097;
+
 private:
     // The day the fields stand for: its year, and the day with the same month, day,
     // weekday and day of the year among the years 2000 to 2799.
