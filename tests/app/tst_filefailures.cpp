@@ -28,37 +28,6 @@ const QByteArray StoredPosition = QByteArray::fromHex("64007800");
 // Due at the session's moment, 15 March 2026 at 10:00 AM.
 const QByteArray DueNow = field("10:00 AM") + field("3/15/26") + field("True") + field("Stand up");
 
-// Reads a file through until `budget` bytes have come, then fails as a disk with a bad sector does.
-class FileFailingAfter : public QIODevice
-{
-public:
-    FileFailingAfter(std::unique_ptr<QFile> file, qint64 budget)
-        : m_file(std::move(file))
-        , m_budget(budget)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-    qint64 size() const override { return m_file->size(); }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        if (m_budget == 0) {
-            setErrorString(QStringLiteral("Input/output error"));
-            return -1;
-        }
-        const qint64 got = m_file->read(data, qMin(maxSize, m_budget));
-        m_budget -= qMax<qint64>(got, 0);
-        return got;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    std::unique_ptr<QFile> m_file;
-    qint64 m_budget;
-};
-
 QString cannotBeRead(const QString &fileKind, const QString &path, const QString &reason)
 {
     return QStringLiteral("The %1 file \"%2\" could not be read: %3.").arg(fileKind, path, reason);
@@ -147,7 +116,7 @@ private Q_SLOTS:
     {
         session->prefs.write(Reminders, DueNow + field("9:30 AM") + field("2") + field("False") + field("Gym"));
         BinaryStream::setReadHook([](std::unique_ptr<QFile> file) -> std::unique_ptr<QIODevice> {
-            return std::make_unique<FileFailingAfter>(std::move(file), DueNow.size());
+            return std::make_unique<FailingDevice>(std::move(file), DueNow.size());
         });
         Tovrin *window = shared::Tovrin();
         BinaryStream::setReadHook({});

@@ -16,42 +16,14 @@
 #include <unistd.h>
 
 namespace {
-// A device that fails once a number of bytes has gone through it.
-class FailingDevice : public QIODevice
+// A device of `bytes` that gives out after `budget` bytes have gone through it.
+std::unique_ptr<QIODevice> failingDevice(const QByteArray &bytes, qint64 budget)
 {
-public:
-    explicit FailingDevice(qint64 budget)
-        : m_budget(budget)
-    {
-        open(QIODevice::ReadWrite);
-    }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        if (m_budget <= 0) {
-            setErrorString(QStringLiteral("device gave out"));
-            return -1;
-        }
-        const qint64 n = qMin(maxSize, m_budget);
-        memset(data, 'x', size_t(n));
-        m_budget -= n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64 maxSize) override
-    {
-        if (m_budget < maxSize) {
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        m_budget -= maxSize;
-        return maxSize;
-    }
-    bool isSequential() const override { return true; }
-
-private:
-    qint64 m_budget;
-};
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadWrite);
+    return std::make_unique<FailingDevice>(std::move(buffer), budget);
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -296,7 +268,7 @@ private Q_SLOTS:
 
     void deviceErrorsThrow()
     {
-        BinaryStream out(std::make_unique<FailingDevice>(3), QStringLiteral("disk"));
+        BinaryStream out(failingDevice({}, 3), QStringLiteral("disk"));
         out.writeInt16(1);
         try {
             out.writeInt16(2);
@@ -306,7 +278,7 @@ private Q_SLOTS:
             QCOMPARE(error.reason(), QStringLiteral("No space left on device"));
         }
 
-        BinaryStream in(std::make_unique<FailingDevice>(1), QStringLiteral("disk"));
+        BinaryStream in(failingDevice("xx", 1), QStringLiteral("disk"));
         QCOMPARE(in.readInt16(), qint16('x'));
         QVERIFY_THROWS_EXCEPTION(FileError, in.readInt16());
     }

@@ -100,6 +100,34 @@ QuitRecorder::~QuitRecorder()
     Application::setQuitHook({});
 }
 
+FailingDevice::FailingDevice(std::unique_ptr<QIODevice> inner, qint64 budget)
+    : m_inner(std::move(inner))
+    , m_budget(budget)
+{
+    open(m_inner->openMode() | QIODevice::Unbuffered);
+}
+
+qint64 FailingDevice::readData(char *data, qint64 maxSize)
+{
+    if (m_budget <= 0) {
+        setErrorString(QStringLiteral("Input/output error"));
+        return -1;
+    }
+    const qint64 got = m_inner->read(data, qMin(maxSize, m_budget));
+    m_budget -= qMax<qint64>(got, 0);
+    return got;
+}
+
+qint64 FailingDevice::writeData(const char *data, qint64 maxSize)
+{
+    if (m_budget < maxSize) {
+        setErrorString(QStringLiteral("No space left on device"));
+        return -1;
+    }
+    m_budget -= maxSize;
+    return m_inner->write(data, maxSize);
+}
+
 namespace {
 // Code that opened the FIFO for reading would wait for a writer for good, and its test would hang
 // until CTest gives up. After a grace time a writer comes and goes now and then, for as long as

@@ -5,8 +5,11 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QIODevice>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <memory>
 
 // Records the message and question boxes instead of showing them; answers questions with `answer`.
 class MessageRecorder
@@ -72,6 +75,25 @@ inline QByteArray field(const QByteArray &text)
 {
     return char(text.size()) + text;
 }
+
+// A device that passes reads and writes on to `inner` until `budget` bytes have gone through it,
+// then fails as a worn disk does: reading with "Input/output error", a write that would go past
+// the budget with "No space left on device".
+class FailingDevice : public QIODevice
+{
+public:
+    FailingDevice(std::unique_ptr<QIODevice> inner, qint64 budget);
+
+    qint64 size() const override { return m_inner->size(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *data, qint64 maxSize) override;
+
+private:
+    std::unique_ptr<QIODevice> m_inner;
+    qint64 m_budget;
+};
 
 // What can stand in a file's place and keep it from being read.
 enum class Unreadable {
