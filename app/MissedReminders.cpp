@@ -9,6 +9,8 @@
 
 namespace {
 constexpr int LastMinute = 24 * 60 - 1;
+// cron's rule: a larger change of the clock is a correction.
+constexpr qint64 LargestClockChange = 3 * 3600 * 1000;
 
 int weekday(const QDate &day)
 {
@@ -16,8 +18,10 @@ int weekday(const QDate &day)
 }
 }
 
-bool MissedReminders::skipped(const ReminderMoment &seen, const ReminderMoment &now)
+bool MissedReminders::skipped(const ReminderMoment &seen, const ReminderMoment &now, qint64 passedMsecs)
 {
+    if (now.wallMsecs - seen.wallMsecs - passedMsecs > LargestClockChange)
+        return false;
     const qint64 days = seen.day.daysTo(now.day);
     if (days == 0)
         return now.minute > seen.minute + 1;

@@ -26,8 +26,11 @@ public:
     // Whether reminder i may fire on that day.
     using Armed = std::function<bool(std::size_t, const QDate &)>;
 
-    // Whether the wall clock went from one to the other past minutes that it never showed.
-    static bool skipped(const ReminderMoment &seen, const ReminderMoment &now);
+    // Whether the wall clock went from one to the other past minutes that it never showed, while
+    // `passedMsecs` passed, and those minutes are to be caught up. Time that passed, asleep or
+    // not, is; so is a move of the clock beyond it of up to three hours (daylight saving time, a
+    // new time zone, a clock a few minutes slow). A larger move sets the clock right.
+    static bool skipped(const ReminderMoment &seen, const ReminderMoment &now, qint64 passedMsecs);
 
     // Over the main window's reminder arrays; element 0 holds no reminder.
     MissedReminders(const std::vector<QString> &times, const std::vector<QString> &dates,

@@ -18,6 +18,7 @@ public:
 
     const QDate day;
     const int minute; // of the day, 0 to 1439, as the wall clock shows it
+    const qint64 wallMsecs; // the wall clock's reading, counted as if it never changed its zone
     const double weekday; // 1 Sunday ... 7 Saturday
 
 private:

@@ -375,7 +375,10 @@ void Tovrin::getNotes()
     if (!failure.isEmpty())
         empty();
     m_byTime.rebuild(rTime);
-    m_firedOn.clear(); // every reminder read is armed: what is due is worked out afresh
+    // Every reminder read is armed: what is due is worked out afresh.
+    m_firedOn.clear();
+    m_due.clear();
+    m_isDue.assign(rTime.size(), false);
     m_moment.reset(); // from the reading on: what fell due before it stays unshown
     lookAt(Clock::msecsSinceEpoch());
     // Only now: the watch goes on while the message is open, and needs its index to match.
@@ -393,30 +396,51 @@ void Tovrin::ReminderCheck()
         lookAt(msecs);
     // In order; one whose alert fails stays due for the next pass.
     while (!m_due.empty()) {
-        const DueReminder due = m_due.front();
-        SendMsg(rMessage[due.index]);
-        m_firedOn.insert(due.index, due.day);
-        m_due.erase(m_due.begin());
+        SendMsg(rMessage[m_due.front().index]);
+        fired(m_due.front());
     }
 }
 
 void Tovrin::lookAt(qint64 msecsSinceEpoch)
 {
     const ReminderMoment now(Clock::localTime(msecsSinceEpoch));
-    m_due = dueAt(now);
-    if (m_moment && MissedReminders::skipped(*m_moment, now)) {
-        const std::vector<DueReminder> late = missedBetween(*m_moment, now);
-        m_due.insert(m_due.begin(), late.begin(), late.end());
-    }
+    const qint64 boot = Clock::bootMsecs();
+    // What was found due before stays due: it fires first, then what the clock skipped, then
+    // what is due now. One that is due now fires at its own minute, not as a missed one.
+    const std::size_t waiting = m_due.size();
+    makeDue(waiting, dueAt(now));
+    if (m_moment && MissedReminders::skipped(*m_moment, now, boot - m_momentBoot))
+        makeDue(waiting, missedBetween(*m_moment, now));
     m_moment.emplace(now);
     m_momentSecond = secondOf(msecsSinceEpoch);
+    m_momentBoot = boot;
+}
+
+void Tovrin::makeDue(std::size_t place, const std::vector<DueReminder> &due)
+{
+    for (const DueReminder &reminder : due)
+        m_isDue[reminder.index] = true;
+    m_due.insert(m_due.begin() + std::ptrdiff_t(place), due.begin(), due.end());
 }
 
 bool Tovrin::armed(std::size_t i, const QDate &day) const
 {
+    if (m_isDue[i])
+        return false;
     // A dated reminder fires once per reading of the file; a weekly one once on each of its days.
     const QDate firedOn = m_firedOn.value(i);
     return rUseDate[i] ? firedOn.isNull() : firedOn != day;
+}
+
+void Tovrin::fired(const DueReminder &due)
+{
+    // A catch-up may fire a reminder for a day before the one it last fired for: the later day
+    // is kept, so that day's minute does not find it armed again.
+    QDate &firedOn = m_firedOn[due.index];
+    if (firedOn.isNull() || due.day > firedOn)
+        firedOn = due.day;
+    m_isDue[due.index] = false;
+    m_due.pop_front();
 }
 
 std::vector<DueReminder> Tovrin::dueAt(const ReminderMoment &moment) const
@@ -430,15 +454,11 @@ std::vector<DueReminder> Tovrin::dueAt(const ReminderMoment &moment) const
     return due;
 }
 
-// The reminders of the minutes that the wall clock jumped over on its way to now, late, each
-// once: one that is due at the moment itself fires then, at its own minute.
+// The reminders of the minutes that the wall clock jumped over on its way to now, late, each once.
 std::vector<DueReminder> Tovrin::missedBetween(const ReminderMoment &seen, const ReminderMoment &now) const
 {
-    const auto dueNow = [this](std::size_t i) {
-        return std::any_of(m_due.cbegin(), m_due.cend(), [i](const DueReminder &due) { return due.index == i; });
-    };
-    return MissedReminders(rTime, rDate, rUseDate).between(seen, now, [&](std::size_t i, const QDate &day) {
-        return armed(i, day) && !dueNow(i);
+    return MissedReminders(rTime, rDate, rUseDate).between(seen, now, [this](std::size_t i, const QDate &day) {
+        return armed(i, day);
     });
 }
 

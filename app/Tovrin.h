@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -98,6 +99,8 @@ private:
     void SendMsg(const QString &message);
     OptionsWin *reminderEditor();
     bool armed(std::size_t i, const QDate &day) const;
+    void fired(const DueReminder &due);
+    void makeDue(std::size_t place, const std::vector<DueReminder> &due);
     std::vector<DueReminder> dueAt(const ReminderMoment &moment) const;
     std::vector<DueReminder> missedBetween(const ReminderMoment &seen, const ReminderMoment &now) const;
     // Works out what is due at the moment, after what the wall clock skipped since the last look.
@@ -117,18 +120,21 @@ private:
     QPushButton *m_FowardButton = nullptr;
     QSlider *m_TransSlider = nullptr;
 
-    // Beside the reminder arrays: the date on which a reminder last fired, for those that fired
-    // since the file was read. A weekly reminder is armed again on its next weekday; a dated one
-    // stays silent until the file is read again.
+    // Beside the reminder arrays: the latest date for which a reminder fired, for those that
+    // fired since the file was read. A weekly reminder is armed again on its other days; a dated
+    // one stays silent until the file is read again.
     QHash<std::size_t, QDate> m_firedOn;
 
-    // The watch's view of the reminders: by time, and those due at the moment it last looked at
-    // that have not fired yet. It looks at each new second and at each reading; minutes that the
-    // wall clock skips between two looks are caught up.
+    // The watch's view of the reminders: by time, and those found due that have not fired yet,
+    // in the order in which they are to fire, with a mark beside each reminder in that list. It
+    // looks at each new second and at each reading; minutes that the wall clock skips between
+    // two looks are caught up.
     ReminderIndex m_byTime;
     std::optional<ReminderMoment> m_moment;
     qint64 m_momentSecond = 0;
-    std::vector<DueReminder> m_due;
+    qint64 m_momentBoot = 0;
+    std::deque<DueReminder> m_due;
+    std::vector<bool> m_isDue;
 };
 
 namespace shared {

@@ -25,10 +25,9 @@ static void BM_ReminderCheck(benchmark::State &state)
 }
 BENCHMARK(BM_ReminderCheck)->Arg(10)->Arg(1000)->Arg(100000);
 
-// The pass that finds the wall clock moved forward by so many days (20,000 stop short of 2100,
-// whose 1 January would make the dated reminders due) over 100,000 reminders and
-// looks for those of the minutes it skipped: its cost grows with the reminders and the days,
-// not with the minutes.
+// The pass after a sleep of so many days (20,000 stop short of 2100, whose 1 January would make
+// the dated reminders due) over 100,000 reminders, which looks for those of the minutes the
+// clock skipped: its cost grows with the reminders and the days, not with the minutes.
 static void BM_ClockJump(benchmark::State &state)
 {
     const QDateTime before(QDate(2026, 3, 16), QTime(15, 5));
@@ -41,7 +40,7 @@ static void BM_ClockJump(benchmark::State &state)
         state.PauseTiming();
         Clock::set(before);
         window->ReminderCheck();
-        Clock::set(before.addDays(state.range(0)));
+        Clock::advance(state.range(0) * 24 * 3600 * 1000);
         state.ResumeTiming();
         window->ReminderCheck();
     }

@@ -1,16 +1,28 @@
 #include "platform/Clock.h"
 
+#include <ctime>
+
 namespace {
 struct Pin
 {
     QDateTime moment; // invalid while the clock runs free
     qint64 msecsSinceEpoch = 0;
+    qint64 bootMsecs = 0;
 };
 
 Pin &pin()
 {
     static Pin pinned;
     return pinned;
+}
+
+bool readClock(clockid_t clock, qint64 &msecs)
+{
+    timespec now{};
+    if (clock_gettime(clock, &now) != 0)
+        return false;
+    msecs = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+    return true;
 }
 }
 
@@ -31,13 +43,27 @@ QDateTime Clock::localTime(qint64 msecsSinceEpoch)
     return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::LocalTime);
 }
 
+qint64 Clock::bootMsecs()
+{
+    if (pin().moment.isValid())
+        return pin().bootMsecs;
+    qint64 msecs = 0;
+#ifdef CLOCK_BOOTTIME
+    if (readClock(CLOCK_BOOTTIME, msecs))
+        return msecs;
+#endif
+    readClock(CLOCK_MONOTONIC, msecs);
+    return msecs;
+}
+
 void Clock::set(const QDateTime &moment)
 {
-    pin() = {moment, moment.toMSecsSinceEpoch()};
+    pin() = {moment, moment.toMSecsSinceEpoch(), pin().bootMsecs};
 }
 
 void Clock::advance(qint64 msecs)
 {
+    pin().bootMsecs += msecs;
     set(now().addMSecs(msecs));
 }
 

@@ -45,17 +45,23 @@ private:
 // from the last Sunday of March, 2:00, to the last Sunday of October, 3:00.
 const char *const Berlin = "CET-1CEST,M3.5.0,M10.5.0/3";
 
+// Time passes (Quorvel runs, stalls, or the machine sleeps: the wall clock and the boot clock
+// move together), or the wall clock alone is set.
+enum class Move { Passes, Set };
+
 // A move of the clock, and the alerts shown once the watch has looked at the new time.
 struct ClockStep
 {
     qint64 msecs;
     QStringList shown;
+    Move move = Move::Passes;
 };
 using ClockSteps = QList<ClockStep>;
 
 constexpr qint64 Second = 1000;
 constexpr qint64 Minute = 60 * Second;
-constexpr qint64 Day = 24 * 60 * Minute;
+constexpr qint64 Hour = 60 * Minute;
+constexpr qint64 Day = 24 * Hour;
 
 // The messages of the alerts in the order in which they were shown.
 class AlertLog : public QObject
@@ -232,7 +238,8 @@ private slots:
     }
 
     // A reminder whose minute the wall clock jumps over fires late, once, as soon as the watch
-    // sees the new time; a minute the clock shows again fires nothing a second time.
+    // sees the new time, unless the clock was set right; a minute the clock shows again fires
+    // nothing a second time.
     void clockJumps_data()
     {
         QTest::addColumn<QByteArray>("zone");
@@ -255,35 +262,116 @@ private slots:
                           {Minute, {"once", "weekly"}}, // 2:31, then 2:30 again an hour later
                           {59 * Minute, {"once", "weekly"}},
                           {Minute, {"once", "weekly"}}};
-        QTest::addRow("clock steps forward")
+        QTest::addRow("clock set forward")
             << QByteArray("UTC0") << "2026-03-15T11:59:30"
             << std::vector{reminder("12:06 PM", "3/15/26", "True", "next"), reminder("12:00 PM", "3/15/26", "True", "noon"),
                            reminder("12:05 PM", "1", "False", "weekly")}
-            << ClockSteps{{6 * Minute + 20 * Second, {"noon", "weekly"}}, // to 12:05:50
+            << ClockSteps{{6 * Minute + 20 * Second, {"noon", "weekly"}, Move::Set}, // to 12:05:50
                           {10 * Second, {"noon", "weekly", "next"}}};
-        QTest::addRow("clock steps forward several days")
+        QTest::addRow("clock set forward over exactly one minute")
+            << QByteArray("UTC0") << "2026-03-15T12:00:30"
+            << std::vector{reminder("12:01 PM", "3/15/26", "True", "skipped")}
+            << ClockSteps{{100 * Second, {"skipped"}, Move::Set}};
+        QTest::addRow("clock set forward over midnight")
+            << QByteArray("UTC0") << "2026-03-15T23:59:30"
+            << std::vector{reminder("12:00 AM", "3/16/26", "True", "midnight")}
+            << ClockSteps{{90 * Second, {"midnight"}, Move::Set}};
+        QTest::addRow("clock set forward 2 h 59 min")
+            << QByteArray("UTC0") << "2026-03-15T09:00:00"
+            << std::vector{reminder("10:00 AM", "3/15/26", "True", "ten"), reminder("12:02 PM", "3/15/26", "True", "after")}
+            << ClockSteps{{2 * Hour + 59 * Minute, {"ten"}, Move::Set}, {3 * Minute, {"ten", "after"}}};
+        QTest::addRow("clock set forward 3 h 01 min: set right")
+            << QByteArray("UTC0") << "2026-03-15T09:00:00"
+            << std::vector{reminder("10:00 AM", "3/15/26", "True", "ten"), reminder("12:02 PM", "3/15/26", "True", "after")}
+            << ClockSteps{{3 * Hour + Minute, {}, Move::Set}, {Minute, {"after"}}};
+        QTest::addRow("clock set right from 1 January 2000")
+            << QByteArray("UTC0") << "2000-01-01T00:00:00"
+            << std::vector{reminder("9:00 AM", "6/1/05", "True", "2005"), reminder("9:00 AM", "3/15/26", "True", "March"),
+                           reminder("9:00 AM", "12/13/26", "True", "the day before"),
+                           reminder("9:00 AM", "1", "False", "weekly"), reminder("12:01 PM", "12/14/26", "True", "after")}
+            << ClockSteps{{QDate(2000, 1, 1).daysTo(QDate(2026, 12, 14)) * Day + 12 * Hour, {}, Move::Set},
+                          {Minute, {"after"}}};
+
+        // Friday 10:00 PM to Sunday 10:00 PM, asleep or by a clock set forward.
+        const std::vector weekend{reminder("10:01 PM", "3/13/26", "True", "Friday 10:01 PM"),
+                                  reminder("11:59 PM", "3/14/26", "True", "Saturday 11:59 PM"),
+                                  reminder("12:00 AM", "3/14/26", "True", "Saturday 12:00 AM"),
+                                  reminder("3:00 PM", "7", "False", "Saturdays 3:00 PM"),
+                                  reminder("10:00 PM", "3/15/26", "True", "Sunday 10:00 PM"),
+                                  reminder("9:59 PM", "3/15/26", "True", "Sunday 9:59 PM")};
+        QTest::addRow("a sleep of two days")
+            << QByteArray("UTC0") << "2026-03-13T22:00:00" << weekend
+            << ClockSteps{{2 * Day, {"Friday 10:01 PM", "Saturday 12:00 AM", "Saturdays 3:00 PM", "Saturday 11:59 PM",
+                                     "Sunday 9:59 PM", "Sunday 10:00 PM"}}};
+        QTest::addRow("clock set forward two days")
+            << QByteArray("UTC0") << "2026-03-13T22:00:00" << weekend
+            << ClockSteps{{2 * Day, {"Sunday 10:00 PM"}, Move::Set}, {Minute, {"Sunday 10:00 PM"}}};
+
+        QTest::addRow("a sleep of three days")
             << QByteArray("UTC0") << "2026-03-13T10:00:00" // a Friday
             << std::vector{reminder("9:00 AM", "3/13/26", "True", "gone by"), reminder("9:00 AM", "1", "False", "Sunday 9"),
                            reminder("9:00 AM", "3/14/26", "True", "Saturday"), reminder("8:00 AM", "1", "False", "Sunday 8"),
                            reminder("10:30 AM", "2", "False", "Monday")}
             << ClockSteps{{3 * Day, {"Saturday", "Sunday 8", "Sunday 9"}}, // to Monday 10:00
                           {30 * Minute, {"Saturday", "Sunday 8", "Sunday 9", "Monday"}}};
-        QTest::addRow("clock steps forward a year")
+        QTest::addRow("a sleep of more than a week from a Monday")
+            << QByteArray("UTC0") << "2026-03-16T10:00:00"
+            << std::vector{reminder("9:00 AM", "2", "False", "Monday 9"), reminder("11:00 AM", "2", "False", "Monday 11")}
+            << ClockSteps{{8 * Day, {"Monday 11", "Monday 9"}}, // to the Tuesday after next
+                          {Minute, {"Monday 11", "Monday 9"}}};
+        QTest::addRow("a sleep of 30 days")
+            << QByteArray("UTC0") << "2026-03-01T12:00:00"
+            << std::vector{reminder("11:59 PM", "3/10/26", "True", "10th, 11:59 PM"),
+                           reminder("12:00 AM", "3/10/26", "True", "10th, 12:00 AM"),
+                           reminder("8:00 AM", "3/21/26", "True", "day 20")}
+            << ClockSteps{{30 * Day, {"10th, 12:00 AM", "10th, 11:59 PM", "day 20"}}};
+        QTest::addRow("a sleep of a year")
             << QByteArray("UTC0") << "2026-03-15T12:00:00"
             << std::vector{reminder("12:00 PM", "2", "False", "Monday noon"), reminder("9:00 AM", "2", "False", "weekly"),
                            reminder("9:00 AM", "3/16/26", "True", "dated"), reminder("9:00 AM", "3/16/27", "True", "a year on")}
             << ClockSteps{{365 * Day, {"weekly", "dated", "Monday noon"}}, // to Monday 15 March 2027, 12:00
                           {Day, {"weekly", "dated", "Monday noon", "a year on"}}};
-        QTest::addRow("clock steps back over a fired minute")
+
+        QTest::addRow("clock set back over a fired minute")
             << QByteArray("UTC0") << "2026-03-15T11:59:50"
             << std::vector{reminder("12:00 PM", "3/15/26", "True", "noon"), reminder("12:00 PM", "1", "False", "weekly"),
                            reminder("12:01 PM", "3/15/26", "True", "later")}
             << ClockSteps{{10 * Second, {"noon", "weekly"}},
-                          {-5 * Minute, {"noon", "weekly"}}, // to 11:55
+                          {-5 * Minute, {"noon", "weekly"}, Move::Set}, // to 11:55
                           {5 * Minute, {"noon", "weekly"}},
                           {Minute, {"noon", "weekly", "later"}},
-                          {-10 * Minute, {"noon", "weekly", "later"}}, // to 11:51, then over noon
+                          {-10 * Minute, {"noon", "weekly", "later"}, Move::Set}, // to 11:51, then over noon
                           {12 * Minute, {"noon", "weekly", "later"}}};
+        // Monday 17 May 2027, 10:00, then back to Sunday 9 May and on again to 17 May, 10:00:20.
+        const std::vector monday{reminder("10:00 AM", "2", "False", "Monday")};
+        QTest::addRow("clock set back a week and set right")
+            << QByteArray("UTC0") << "2027-05-17T09:59:50" << monday
+            << ClockSteps{{10 * Second, {"Monday"}},
+                          {-8 * Day, {"Monday"}, Move::Set},
+                          {5 * Second, {"Monday"}},
+                          {8 * Day + 15 * Second, {"Monday"}, Move::Set},
+                          {Second, {"Monday"}}};
+        QTest::addRow("clock set back a week, then a sleep over both Mondays")
+            << QByteArray("UTC0") << "2027-05-17T09:59:50" << monday
+            << ClockSteps{{10 * Second, {"Monday"}},
+                          {-8 * Day, {"Monday"}, Move::Set},
+                          {5 * Second, {"Monday"}},
+                          {8 * Day + 15 * Second, {"Monday", "Monday"}}, // for 10 May, late
+                          {Second, {"Monday", "Monday"}}};
+
+        QTest::addRow("a reading in the last moment of a reminder's minute")
+            << QByteArray("UTC0") << "2026-03-15T15:05:59.990"
+            << std::vector{reminder("3:05 PM", "3/15/26", "True", "rent")}
+            << ClockSteps{{20, {"rent"}}, {Minute, {"rent"}}};
+        QTest::addRow("a reading, then a new second in a reminder's minute")
+            << QByteArray("UTC0") << "2026-03-15T15:05:30.500"
+            << std::vector{reminder("3:05 PM", "3/15/26", "True", "rent")}
+            << ClockSteps{{Second, {"rent"}}, {Second, {"rent"}}};
+        QTest::addRow("a sleep right after a reading")
+            << QByteArray("UTC0") << "2026-03-15T15:05:59.990"
+            << std::vector{reminder("3:07 PM", "3/15/26", "True", "now"), reminder("3:06 PM", "3/15/26", "True", "next"),
+                           reminder("3:05 PM", "3/15/26", "True", "rent")}
+            << ClockSteps{{2 * Minute, {"rent", "next", "now"}}};
         QTest::addRow("daylight saving time begins while Quorvel is not running")
             << QByteArray(Berlin) << "2027-03-28T03:00:00"
             << std::vector{reminder("2:30 AM", "3/28/27", "True", "missed")}
@@ -300,7 +388,10 @@ private slots:
         Clock::set(QDateTime::fromString(readAt, Qt::ISODate));
         load(records);
         for (const ClockStep &step : steps) {
-            Clock::set(Clock::now().addMSecs(step.msecs));
+            if (step.move == Move::Passes)
+                Clock::advance(step.msecs);
+            else
+                Clock::set(Clock::now().addMSecs(step.msecs));
             window->ReminderCheck();
             QCOMPARE(alerts->shown, step.shown);
         }
