@@ -32,6 +32,33 @@ def date_text(moment):
     return f"{moment.month}/{moment.day}/{moment.year % 100:02d}"
 
 
+def utc_now():
+    return datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None)
+
+
+def weekday_text(moment):
+    return str(moment.isoweekday() % 7 + 1)  # 1 Sunday ... 7 Saturday
+
+
+class FakeClock:
+    """The wall clock of the executable, in UTC, set as a user or a time service sets it:
+    libfaketime reads its offset from a file again each second. Qt's timers and the boot clock
+    keep the real time that passes."""
+
+    def __init__(self, session):
+        self.path = os.path.join(session.home, "clock-offset")
+        self.set(utc_now())
+
+    def set(self, moment):
+        with open(self.path, "w") as f:
+            f.write(f"{round((moment - utc_now()).total_seconds()):+d}\n")
+
+    def env(self):
+        asan = os.environ.get("ASAN_OPTIONS", "")  # the sanitizer runtime would refuse a preload before it
+        return dict(LD_PRELOAD=FAKETIME, FAKETIME_TIMESTAMP_FILE=self.path, FAKETIME_CACHE_DURATION="1",
+                    FAKETIME_DONT_FAKE_MONOTONIC="1", ASAN_OPTIONS=f"{asan}:verify_asan_link_order=0", TZ="UTC")
+
+
 class RemindersTest(unittest.TestCase):
     def setUp(self):
         self.session = Session()
@@ -57,23 +84,51 @@ class RemindersTest(unittest.TestCase):
                                                       lambda editor: editor.close_as_window_manager())
 
     def test_a_clock_step_forward_over_a_reminder_shows_its_alert(self):
-        # libfaketime moves the wall clock of the real executable by the offset in a file, as a
-        # resume from sleep or a clock set forward would; Qt's timers keep the real monotonic clock.
-        offset = os.path.join(self.session.home, "clock-offset")
-        with open(offset, "w") as f:
-            f.write("+0\n")
-        due = datetime.datetime.now() + datetime.timedelta(minutes=3)
+        clock = FakeClock(self.session)
+        due = utc_now() + datetime.timedelta(minutes=3)
         self.session.write("QRVN", record(time_text(due), date_text(due), "True", "Stretch"))
-        asan = os.environ.get("ASAN_OPTIONS", "")  # the sanitizer runtime would refuse a preload before it
-        self.session.start(LD_PRELOAD=FAKETIME, FAKETIME_TIMESTAMP_FILE=offset, FAKETIME_CACHE_DURATION="1",
-                           FAKETIME_DONT_FAKE_MONOTONIC="1", ASAN_OPTIONS=f"{asan}:verify_asan_link_order=0")
+        self.session.start(**clock.env())
         self.session.wait_window("Quorvel")
         time.sleep(1.5)  # the watch has looked at the time before the step
         self.assertEqual(self.session.windows(ALERT_TITLE), [])
 
-        with open(offset, "w") as f:
-            f.write("+600\n")  # ten minutes ahead: the reminder's minute is never shown
+        clock.set(utc_now() + datetime.timedelta(minutes=10))  # the reminder's minute is never shown
         self.session.wait_window(ALERT_TITLE)
+        self.session.check_running()
+
+    def test_a_weekly_reminder_fires_once_on_its_day_when_the_clock_is_set_back_a_week_and_right_again(self):
+        clock = FakeClock(self.session)
+        due = (utc_now() + datetime.timedelta(minutes=2)).replace(second=0, microsecond=0)
+        self.session.write("QRVN", record(time_text(due), weekday_text(due), "False", "Weekly"))
+        clock.set(due - datetime.timedelta(seconds=4))
+        self.session.start(**clock.env())
+        self.session.wait_window(ALERT_TITLE)
+
+        clock.set(due - datetime.timedelta(days=8))
+        time.sleep(2.5)  # the watch has looked at the earlier week
+        clock.set(due + datetime.timedelta(seconds=20))
+        time.sleep(3.5)
+        self.assertEqual(len(self.session.windows(ALERT_TITLE)), 1)
+        self.session.check_running()
+
+    def test_a_clock_set_right_from_the_year_2000_replays_no_reminder(self):
+        clock = FakeClock(self.session)
+        due = (utc_now() + datetime.timedelta(minutes=2)).replace(second=0, microsecond=0)
+        day_before = due - datetime.timedelta(days=1)
+        self.session.write("QRVN", record("9:00 AM", "6/1/05", "True", "2005")
+                           + record("9:00 AM", "3/15/26", "True", "March 2026")
+                           + record("9:00 AM", date_text(day_before), "True", "The day before")
+                           + record("9:00 AM", weekday_text(day_before), "False", "Weekly")
+                           + record(time_text(due), date_text(due), "True", "After the step"))
+        clock.set(datetime.datetime(2000, 1, 1))
+        self.session.start(**clock.env())
+        self.session.wait_window("Quorvel")
+        time.sleep(1.5)  # the watch has looked at the time before the step
+
+        clock.set(due - datetime.timedelta(seconds=4))
+        self.session.wait_window(ALERT_TITLE)  # the reminder of the minute after the step
+        time.sleep(2)
+        self.assertEqual(len(self.session.windows(ALERT_TITLE)), 1)
         self.session.check_running()
 
     def test_a_reminder_due_now_opens_the_alert_and_ok_closes_it(self):
