@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <ctime>
+#include <optional>
 
 namespace {
 struct Pin
@@ -16,13 +17,12 @@ Pin &pin()
     return pinned;
 }
 
-bool readClock(clockid_t clock, qint64 &msecs)
+std::optional<qint64> readClock(clockid_t clock)
 {
     timespec now{};
     if (clock_gettime(clock, &now) != 0)
-        return false;
-    msecs = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
-    return true;
+        return std::nullopt;
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 }
 
@@ -47,13 +47,11 @@ qint64 Clock::bootMsecs()
 {
     if (pin().moment.isValid())
         return pin().bootMsecs;
-    qint64 msecs = 0;
 #ifdef CLOCK_BOOTTIME
-    if (readClock(CLOCK_BOOTTIME, msecs))
-        return msecs;
+    if (const std::optional<qint64> boot = readClock(CLOCK_BOOTTIME))
+        return *boot;
 #endif
-    readClock(CLOCK_MONOTONIC, msecs);
-    return msecs;
+    return readClock(CLOCK_MONOTONIC).value_or(0);
 }
 
 void Clock::set(const QDateTime &moment)
