@@ -9,6 +9,7 @@
 
 namespace {
 constexpr int LastMinute = 24 * 60 - 1;
+constexpr qint64 MinuteMsecs = 60 * 1000;
 // cron's rule: a larger change of the clock is a correction.
 constexpr qint64 LargestClockChange = 3 * 3600 * 1000;
 
@@ -22,10 +23,7 @@ bool MissedReminders::skipped(const ReminderMoment &seen, const ReminderMoment &
 {
     if (now.wallMsecs - seen.wallMsecs - passedMsecs > LargestClockChange)
         return false;
-    const qint64 days = seen.day.daysTo(now.day);
-    if (days == 0)
-        return now.minute > seen.minute + 1;
-    return days > 1 || (days == 1 && !(seen.minute == LastMinute && now.minute == 0));
+    return now.wallMsecs / MinuteMsecs > seen.wallMsecs / MinuteMsecs + 1;
 }
 
 MissedReminders::MissedReminders(const std::vector<QString> &times, const std::vector<QString> &dates,
