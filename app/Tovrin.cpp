@@ -396,8 +396,10 @@ void Tovrin::ReminderCheck()
         lookAt(msecs);
     // In order; one whose alert fails stays due for the next pass.
     while (!m_due.empty()) {
-        SendMsg(rMessage[m_due.front().index]);
-        fired(m_due.front());
+        const DueReminder due = m_due.front();
+        SendMsg(rMessage[due.index]);
+        m_due.pop_front();
+        fired(due);
     }
 }
 
@@ -440,7 +442,6 @@ void Tovrin::fired(const DueReminder &due)
     if (firedOn.isNull() || due.day > firedOn)
         firedOn = due.day;
     m_isDue[due.index] = false;
-    m_due.pop_front();
 }
 
 std::vector<DueReminder> Tovrin::dueAt(const ReminderMoment &moment) const
