@@ -319,7 +319,7 @@ def main():
     jumps = [f"BM_ClockJump/{days}" for days in (1, 365, 20000)]
     measured = (" / ".join(number(times[name] * 1e3) for name in jumps) + " ms"
                 if all(name in times for name in jumps) else "not run")
-    summary.append(("the pass after a clock jump of 1 / 365 / 20,000 days, 100,000 reminders", measured,
+    summary.append(("the pass after a sleep of 1 / 365 / 20,000 days, 100,000 reminders", measured,
                     "by days, not minutes", "offscreen"))
     summary.append(("editor opened by a click, 100,000 reminders",
                     timed("OpenEditorByClick/100000", "ms", 1e3), "≤ 300 ms", "offscreen"))
