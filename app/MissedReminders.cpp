@@ -10,8 +10,8 @@
 namespace {
 constexpr int LastMinute = 24 * 60 - 1;
 constexpr qint64 MinuteMsecs = 60 * 1000;
-// cron's rule: a larger change of the clock is a correction.
-constexpr qint64 LargestClockChange = 3 * 3600 * 1000;
+// cron's rule: a larger change of the clock, in whole minutes, is a correction.
+constexpr qint64 LargestClockChangeMinutes = 3 * 60;
 
 int weekday(const QDate &day)
 {
@@ -21,7 +21,10 @@ int weekday(const QDate &day)
 
 bool MissedReminders::skipped(const ReminderMoment &seen, const ReminderMoment &now, qint64 passedMsecs)
 {
-    if (now.wallMsecs - seen.wallMsecs - passedMsecs > LargestClockChange)
+    // To the nearest minute: the wall and boot clocks, read a moment apart, must not decide
+    // whether a move of exactly three hours is caught up.
+    const qint64 beyondPassed = now.wallMsecs - seen.wallMsecs - passedMsecs;
+    if ((beyondPassed + MinuteMsecs / 2) / MinuteMsecs > LargestClockChangeMinutes)
         return false;
     return now.wallMsecs / MinuteMsecs > seen.wallMsecs / MinuteMsecs + 1;
 }

@@ -429,18 +429,14 @@ bool Tovrin::armed(std::size_t i, const QDate &day) const
 {
     if (m_isDue[i])
         return false;
-    // A dated reminder fires once per reading of the file; a weekly one once on each of its days.
-    const QDate firedOn = m_firedOn.value(i);
-    return rUseDate[i] ? firedOn.isNull() : firedOn != day;
+    // A dated reminder fires once per reading of the file; a weekly one once for each of its
+    // days, in whatever order the clock shows them.
+    return rUseDate[i] ? !m_firedOn.contains(i) : !m_firedOn.contains(i, day);
 }
 
 void Tovrin::fired(const DueReminder &due)
 {
-    // A catch-up may fire a reminder for a day before the one it last fired for: the later day
-    // is kept, so that day's minute does not find it armed again.
-    QDate &firedOn = m_firedOn[due.index];
-    if (firedOn.isNull() || due.day > firedOn)
-        firedOn = due.day;
+    m_firedOn.insert(due.index, due.day);
     m_isDue[due.index] = false;
 }
 

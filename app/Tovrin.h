@@ -120,10 +120,10 @@ private:
     QPushButton *m_FowardButton = nullptr;
     QSlider *m_TransSlider = nullptr;
 
-    // Beside the reminder arrays: the latest date for which a reminder fired, for those that
-    // fired since the file was read. A weekly reminder is armed again on its other days; a dated
-    // one stays silent until the file is read again.
-    QHash<std::size_t, QDate> m_firedOn;
+    // Beside the reminder arrays: the days for which a reminder fired since the file was read.
+    // A weekly reminder is armed again on its other days; a dated one stays silent until the file
+    // is read again.
+    QMultiHash<std::size_t, QDate> m_firedOn;
 
     // The watch's view of the reminders: by time, and those found due that have not fired yet,
     // in the order in which they are to fire, with a mark beside each reminder in that list. It

@@ -45,16 +45,18 @@ private:
 // from the last Sunday of March, 2:00, to the last Sunday of October, 3:00.
 const char *const Berlin = "CET-1CEST,M3.5.0,M10.5.0/3";
 
-// Time passes (Quorvel runs, stalls, or the machine sleeps: the wall clock and the boot clock
-// move together), or the wall clock alone is set.
-enum class Move { Passes, Set };
+// Time passes (Quorvel stalls, or the machine sleeps: the wall clock and the boot clock move
+// together), or Quorvel runs with the watch looking at every second, or the wall clock is set.
+enum class Move { Passes, Runs, Set };
 
-// A move of the clock, and the alerts shown once the watch has looked at the new time.
+// A move of the clock, and the alerts shown once the watch has looked at the new time. A clock
+// set may be set while time passes, as over a sleep.
 struct ClockStep
 {
     qint64 msecs;
     QStringList shown;
     Move move = Move::Passes;
+    qint64 passed = 0;
 };
 using ClockSteps = QList<ClockStep>;
 
@@ -284,6 +286,21 @@ private slots:
             << QByteArray("UTC0") << "2026-03-15T09:00:00"
             << std::vector{reminder("10:00 AM", "3/15/26", "True", "ten"), reminder("12:02 PM", "3/15/26", "True", "after")}
             << ClockSteps{{3 * Hour + Minute, {}, Move::Set}, {Minute, {"after"}}};
+        // Los Angeles to New York: the wall clock and the boot clock are read a few milliseconds
+        // apart, either way.
+        QTest::addRow("clock moved three hours and a few milliseconds")
+            << QByteArray("UTC0") << "2026-03-15T09:00:00.500"
+            << std::vector{reminder("10:00 AM", "3/15/26", "True", "ten"), reminder("12:02 PM", "3/15/26", "True", "after")}
+            << ClockSteps{{3 * Hour + Second + 3, {"ten"}, Move::Set, Second}, {3 * Minute, {"ten", "after"}}};
+        QTest::addRow("clock moved three hours less a few milliseconds")
+            << QByteArray("UTC0") << "2026-03-15T09:00:00.500"
+            << std::vector{reminder("10:00 AM", "3/15/26", "True", "ten"), reminder("12:02 PM", "3/15/26", "True", "after")}
+            << ClockSteps{{3 * Hour + Second - 3, {"ten"}, Move::Set, Second}, {3 * Minute, {"ten", "after"}}};
+        QTest::addRow("a sleep of 6 hours with the clock set back 4 hours")
+            << QByteArray("UTC0") << "2026-03-15T09:00:00"
+            << std::vector{reminder("10:00 AM", "3/15/26", "True", "ten"), reminder("10:59 AM", "1", "False", "weekly"),
+                           reminder("11:30 AM", "3/15/26", "True", "later")}
+            << ClockSteps{{2 * Hour, {"ten", "weekly"}, Move::Set, 6 * Hour}, {30 * Minute, {"ten", "weekly", "later"}}};
         QTest::addRow("clock set right from 1 January 2000")
             << QByteArray("UTC0") << "2000-01-01T00:00:00"
             << std::vector{reminder("9:00 AM", "6/1/05", "True", "2005"), reminder("9:00 AM", "3/15/26", "True", "March"),
@@ -359,6 +376,19 @@ private slots:
                           {8 * Day + 15 * Second, {"Monday", "Monday"}}, // for 10 May, late
                           {Second, {"Monday", "Monday"}}};
 
+        // Monday 14 December 2026, 10:01, then back to the Mondays one and two weeks before, a few
+        // seconds before the minute, and right again.
+        QTest::addRow("clock set back whole weeks")
+            << QByteArray("UTC0") << "2026-12-14T10:00:55"
+            << std::vector{reminder("10:01 AM", "2", "False", "Monday")}
+            << ClockSteps{{65 * Second, {"Monday"}, Move::Runs},
+                          {-7 * Day - 65 * Second, {"Monday"}, Move::Set},
+                          {65 * Second, {"Monday", "Monday"}, Move::Runs},
+                          {-7 * Day - 65 * Second, {"Monday", "Monday"}, Move::Set},
+                          {65 * Second, {"Monday", "Monday", "Monday"}, Move::Runs},
+                          {14 * Day - Minute, {"Monday", "Monday", "Monday"}, Move::Set},
+                          {Minute, {"Monday", "Monday", "Monday"}, Move::Runs}};
+
         QTest::addRow("a reading in the last moment of a reminder's minute")
             << QByteArray("UTC0") << "2026-03-15T15:05:59.990"
             << std::vector{reminder("3:05 PM", "3/15/26", "True", "rent")}
@@ -388,10 +418,23 @@ private slots:
         Clock::set(QDateTime::fromString(readAt, Qt::ISODate));
         load(records);
         for (const ClockStep &step : steps) {
-            if (step.move == Move::Passes)
+            switch (step.move) {
+            case Move::Passes:
                 Clock::advance(step.msecs);
-            else
-                Clock::set(Clock::now().addMSecs(step.msecs));
+                break;
+            case Move::Runs:
+                for (qint64 ran = 0; ran < step.msecs; ran += Second) {
+                    Clock::advance(Second);
+                    window->ReminderCheck();
+                }
+                break;
+            case Move::Set: {
+                const QDateTime to = Clock::now().addMSecs(step.msecs);
+                Clock::advance(step.passed);
+                Clock::set(to);
+                break;
+            }
+            }
             window->ReminderCheck();
             QCOMPARE(alerts->shown, step.shown);
         }
