@@ -111,6 +111,19 @@ class RemindersTest(unittest.TestCase):
         self.assertEqual(len(self.session.windows(ALERT_TITLE)), 1)
         self.session.check_running()
 
+    def test_a_weekly_reminder_fires_once_more_when_the_clock_is_set_back_a_week_before_its_minute(self):
+        clock = FakeClock(self.session)
+        due = (utc_now() + datetime.timedelta(minutes=2)).replace(second=0, microsecond=0)
+        self.session.write("QRVN", record(time_text(due), weekday_text(due), "False", "Weekly"))
+        clock.set(due - datetime.timedelta(seconds=4))
+        self.session.start(**clock.env())
+        self.session.wait_window(ALERT_TITLE)
+
+        clock.set(due - datetime.timedelta(days=7, seconds=3))
+        time.sleep(3 + 60 + 2)  # the whole of the week before's minute, and a moment more
+        self.assertEqual(len(self.session.windows(ALERT_TITLE)), 2)
+        self.session.check_running()
+
     def test_a_clock_set_right_from_the_year_2000_replays_no_reminder(self):
         clock = FakeClock(self.session)
         due = (utc_now() + datetime.timedelta(minutes=2)).replace(second=0, microsecond=0)

@@ -5,6 +5,6 @@ foreach(script ${e2e_scripts})
   get_filename_component(name ${script} NAME_WE)
   string(REGEX REPLACE "^test_" "e2e_" name ${name})
   add_test(NAME ${name} COMMAND /usr/bin/python3 ${script} -v)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS e2e
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS e2e
     ENVIRONMENT "QUORVEL_EXECUTABLE=$<TARGET_FILE:quorvel>;PYTHONDONTWRITEBYTECODE=1")
 endforeach()
