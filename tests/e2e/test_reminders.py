@@ -96,14 +96,19 @@ class RemindersTest(unittest.TestCase):
         self.session.wait_window(ALERT_TITLE)
         self.session.check_running()
 
-    def test_a_weekly_reminder_fires_once_on_its_day_when_the_clock_is_set_back_a_week_and_right_again(self):
+    def start_with_a_weekly_reminder_fired(self):
+        """Starts Quorvel with a weekly reminder at the minute after next, the clock set a few
+        seconds before it, and waits for its alert. Gives the clock and the reminder's minute."""
         clock = FakeClock(self.session)
         due = (utc_now() + datetime.timedelta(minutes=2)).replace(second=0, microsecond=0)
         self.session.write("QRVN", record(time_text(due), weekday_text(due), "False", "Weekly"))
         clock.set(due - datetime.timedelta(seconds=4))
         self.session.start(**clock.env())
         self.session.wait_window(ALERT_TITLE)
+        return clock, due
 
+    def test_a_weekly_reminder_fires_once_on_its_day_when_the_clock_is_set_back_a_week_and_right_again(self):
+        clock, due = self.start_with_a_weekly_reminder_fired()
         clock.set(due - datetime.timedelta(days=8))
         time.sleep(2.5)  # the watch has looked at the earlier week
         clock.set(due + datetime.timedelta(seconds=20))
@@ -112,13 +117,7 @@ class RemindersTest(unittest.TestCase):
         self.session.check_running()
 
     def test_a_weekly_reminder_fires_once_more_when_the_clock_is_set_back_a_week_before_its_minute(self):
-        clock = FakeClock(self.session)
-        due = (utc_now() + datetime.timedelta(minutes=2)).replace(second=0, microsecond=0)
-        self.session.write("QRVN", record(time_text(due), weekday_text(due), "False", "Weekly"))
-        clock.set(due - datetime.timedelta(seconds=4))
-        self.session.start(**clock.env())
-        self.session.wait_window(ALERT_TITLE)
-
+        clock, due = self.start_with_a_weekly_reminder_fired()
         clock.set(due - datetime.timedelta(days=7, seconds=3))
         time.sleep(3 + 60 + 2)  # the whole of the week before's minute, and a moment more
         self.assertEqual(len(self.session.windows(ALERT_TITLE)), 2)
