@@ -49,8 +49,8 @@ const char *const Berlin = "CET-1CEST,M3.5.0,M10.5.0/3";
 // together), or Quorvel runs with the watch looking at every second, or the wall clock is set.
 enum class Move { Passes, Runs, Set };
 
-// A move of the clock, and the alerts shown once the watch has looked at the new time. A clock
-// set may be set while time passes, as over a sleep.
+// A move of the clock, and the alerts shown once the watch has looked at the new time. A set
+// may come after time has passed, as at the end of a sleep.
 struct ClockStep
 {
     qint64 msecs;
@@ -278,23 +278,26 @@ private slots:
             << QByteArray("UTC0") << "2026-03-15T23:59:30"
             << std::vector{reminder("12:00 AM", "3/16/26", "True", "midnight")}
             << ClockSteps{{90 * Second, {"midnight"}, Move::Set}};
+        // From 9:00 AM, over "ten" to about three hours later; "after" comes at its own minute.
+        const std::vector tenAndAfter{reminder("10:00 AM", "3/15/26", "True", "ten"),
+                                      reminder("12:02 PM", "3/15/26", "True", "after")};
         QTest::addRow("clock set forward 2 h 59 min")
             << QByteArray("UTC0") << "2026-03-15T09:00:00"
-            << std::vector{reminder("10:00 AM", "3/15/26", "True", "ten"), reminder("12:02 PM", "3/15/26", "True", "after")}
+            << tenAndAfter
             << ClockSteps{{2 * Hour + 59 * Minute, {"ten"}, Move::Set}, {3 * Minute, {"ten", "after"}}};
         QTest::addRow("clock set forward 3 h 01 min: set right")
             << QByteArray("UTC0") << "2026-03-15T09:00:00"
-            << std::vector{reminder("10:00 AM", "3/15/26", "True", "ten"), reminder("12:02 PM", "3/15/26", "True", "after")}
+            << tenAndAfter
             << ClockSteps{{3 * Hour + Minute, {}, Move::Set}, {Minute, {"after"}}};
         // Los Angeles to New York: the wall clock and the boot clock are read a few milliseconds
         // apart, either way.
         QTest::addRow("clock moved three hours and a few milliseconds")
             << QByteArray("UTC0") << "2026-03-15T09:00:00.500"
-            << std::vector{reminder("10:00 AM", "3/15/26", "True", "ten"), reminder("12:02 PM", "3/15/26", "True", "after")}
+            << tenAndAfter
             << ClockSteps{{3 * Hour + Second + 3, {"ten"}, Move::Set, Second}, {3 * Minute, {"ten", "after"}}};
         QTest::addRow("clock moved three hours less a few milliseconds")
             << QByteArray("UTC0") << "2026-03-15T09:00:00.500"
-            << std::vector{reminder("10:00 AM", "3/15/26", "True", "ten"), reminder("12:02 PM", "3/15/26", "True", "after")}
+            << tenAndAfter
             << ClockSteps{{3 * Hour + Second - 3, {"ten"}, Move::Set, Second}, {3 * Minute, {"ten", "after"}}};
         QTest::addRow("a sleep of 6 hours with the clock set back 4 hours")
             << QByteArray("UTC0") << "2026-03-15T09:00:00"
